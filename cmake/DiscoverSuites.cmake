@@ -1,0 +1,21 @@
+# Read by CTest: adds one test for each GoogleTest suite of PROGRAM, unless another folder was asked for.
+if(NOT "$ENV{TEST_FOLDER}" MATCHES "^(${FOLDER})?$")
+  return()
+endif()
+
+execute_process(COMMAND wine ${PROGRAM} --gtest_list_tests OUTPUT_VARIABLE listing TIMEOUT 120
+                COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "\n[A-Za-z0-9_/]+\\." suites "\n${listing}")
+if(NOT suites)
+  message(FATAL_ERROR "${PROGRAM} has no tests")
+endif()
+
+get_filename_component(directory ${PROGRAM} DIRECTORY)
+foreach(suite ${suites})
+  string(REGEX REPLACE "[\n.]" "" suite ${suite})
+  add_test(${FOLDER}.${suite} wine ${PROGRAM} --gtest_filter=${suite}.*)
+  # Wine ends a program that crashed with the low byte of the exception code, which may be 0, so the
+  # closing line is required as well.
+  set_tests_properties(${FOLDER}.${suite} PROPERTIES TIMEOUT 180 WORKING_DIRECTORY ${directory}
+                       PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]" FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]|CRASHED")
+endforeach()
