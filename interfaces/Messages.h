@@ -1,0 +1,33 @@
+// Everything that the controls send to the frame's command window. The numbers that a type library
+// publishes are declared in its IDL; the rest are here.
+#pragma once
+
+#include "interfaces/KxMessages.h"
+#include "interfaces/MenuBar.h"
+#include "interfaces/Navigation.h"
+#include "interfaces/Toolbar.h"
+
+// Posted by the display navigation bar, with the parameters of WM_MOUSEWHEEL.
+inline constexpr UINT WM_KX_FORWARD_MOUSEWHEEL = 1546;
+// A field was clicked: the MDI child window around the frame is to become the active one.
+inline constexpr UINT WM_KX_ACTIVATE_MDICHILD = 1570;
+
+// IDs of WM_COMMAND, in the whole wParam. A toggle carries its new state in bit 0 of lParam.
+namespace command {
+enum Id : UINT {
+  kMenuAction = 1024,  // a dialog-box or function item of the menu bar; the frame ignores it
+  kAbout = 32769,
+  kToggleTree = 32771,
+  kHideTree = 32772,
+  kGoBack = 32778,
+  kGoLast = 32779,
+  kGoForward = 32780,
+  kGoStart = 32781,
+  kGoHome = 32782,
+  kToggleHeader = 32783,
+  kTogglePictures = 32784,
+  kUiHelp = 32785,
+  kPrint = 57607,
+  kDeviceHelp = 57670,
+};
+}  // namespace command
