@@ -1,0 +1,139 @@
+#include "platform/ui/Window.h"
+
+#include <mutex>
+#include <unordered_map>
+
+namespace ui {
+namespace {
+
+struct Binding {
+  Window* object = nullptr;  // null once the object has gone while another subclass lay above ours
+  WNDPROC previous = nullptr;
+};
+
+// Window properties would do as well, but cost a system call for each message.
+// Locked, since an application may run frames in several apartments.
+class Bindings {
+ public:
+  std::optional<Binding> Find(HWND window) {
+    const std::lock_guard lock(*this);
+    const auto found = m_bindings.find(window);
+    return found == m_bindings.end() ? std::nullopt : std::optional(found->second);
+  }
+  void Set(HWND window, Binding binding) {
+    const std::lock_guard lock(*this);
+    m_bindings[window] = binding;
+  }
+  void Erase(HWND window) {
+    const std::lock_guard lock(*this);
+    m_bindings.erase(window);
+  }
+
+  void lock() { AcquireSRWLockExclusive(&m_lock); }
+  void unlock() { ReleaseSRWLockExclusive(&m_lock); }
+
+ private:
+  SRWLOCK m_lock = SRWLOCK_INIT;
+  std::unordered_map<HWND, Binding> m_bindings;
+};
+
+// Constructed before, and so destroyed after, every other static that may hold a window.
+[[gnu::init_priority(101)]] Bindings g_bindings;
+
+WNDPROC SetProcedure(HWND window, WNDPROC procedure) {
+  return reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+}
+
+}  // namespace
+
+Window::~Window() { LetGo(); }
+
+LRESULT Window::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
+  return m_window ? SendMessageW(m_window, message, wParam, lParam) : 0;
+}
+
+bool Window::Create(const CreateOptions& options) {
+  LetGo();
+  const RECT& rect = options.rect;
+  return Adopt(CreateWindowExW(options.exStyle, options.className, options.text, options.style, rect.left,
+                               rect.top, Width(rect), Height(rect), options.parent,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(options.id)), com::ThisModule(),
+                               nullptr));
+}
+
+bool Window::Adopt(HWND window) {
+  if (!Subclass(window)) return false;
+  m_ownsWindow = true;
+  return true;
+}
+
+bool Window::Subclass(HWND window) {
+  if (!window) return false;
+  if (window == m_window) return true;
+  const std::optional<Binding> earlier = g_bindings.Find(window);
+  if (earlier && earlier->object) return false;
+  LetGo();
+  const WNDPROC previous = earlier ? earlier->previous : SetProcedure(window, Procedure);
+  if (!previous) return false;
+  g_bindings.Set(window, {this, previous});
+  m_window = window;
+  return true;
+}
+
+void Window::Destroy() {
+  if (m_window) DestroyWindow(m_window);
+}
+
+void Window::Unsubclass() {
+  const HWND window = std::exchange(m_window, nullptr);
+  m_ownsWindow = false;
+  const std::optional<Binding> binding = g_bindings.Find(window);
+  if (!binding) return;
+  if (GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(Procedure)) {
+    SetProcedure(window, binding->previous);
+    g_bindings.Erase(window);
+  } else {
+    g_bindings.Set(window, {nullptr, binding->previous});
+  }
+}
+
+// Unbinds first: this runs in the destructor, when the handlers of a derived class are gone.
+void Window::LetGo() {
+  const HWND owned = m_ownsWindow ? m_window : nullptr;
+  if (m_window) Unsubclass();
+  if (owned) DestroyWindow(owned);
+}
+
+LRESULT Window::Default(const Message& message) {
+  const std::optional<Binding> binding = g_bindings.Find(m_window);
+  return binding ? CallWindowProcW(binding->previous, m_window, message.id, message.wParam, message.lParam)
+                 : 0;
+}
+
+LRESULT CALLBACK Window::Procedure(HWND window, UINT id, WPARAM wParam, LPARAM lParam) noexcept {
+  const std::optional<Binding> binding = g_bindings.Find(window);
+  if (!binding) return DefWindowProcW(window, id, wParam, lParam);
+
+  com::Ptr<IUnknown> alive;
+  Result result;
+  if (Window* object = binding->object) {
+    if (object->m_owner) alive = object->m_owner->KeepAlive();
+    com::Guard([&] { result = object->OnMessage({id, wParam, lParam}); });
+  }
+
+  // The handler may have ended the window or the object, so only the table can tell what is left.
+  const std::optional<Binding> left = g_bindings.Find(window);
+  if (id == WM_NCDESTROY) {
+    if (left && left->object) {
+      left->object->m_window = nullptr;
+      left->object->m_ownsWindow = false;
+    }
+    g_bindings.Erase(window);
+  } else if (result || (!left && !IsWindow(window))) {
+    return result.value_or(0);
+  }
+  return CallWindowProcW(binding->previous, window, id, wParam, lParam);
+}
+
+}  // namespace ui
