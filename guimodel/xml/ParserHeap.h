@@ -1,0 +1,38 @@
+// The memory of one parse, with a budget. Counting entity expansions is not enough to stop a file that
+// explodes: one entity can be huge, and the library does not count expansions inside a DTD or a schema.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+
+namespace guimodel {
+
+// Derives from the one exception that the library expects from an allocation.
+class BudgetExceeded : public xercesc::OutOfMemoryException {};
+
+// Must outlive the parser. Whatever an aborted parse leaves behind goes with it.
+class ParserHeap : public xercesc::MemoryManager {
+ public:
+  explicit ParserHeap(uint64_t budget);
+  ParserHeap(const ParserHeap&) = delete;
+  ParserHeap& operator=(const ParserHeap&) = delete;
+  ~ParserHeap() override;
+
+  // Counts memory that a reader keeps elsewhere against the budget. Throws BudgetExceeded.
+  void Charge(uint64_t bytes);
+
+  void* allocate(XMLSize_t size) override;
+  void deallocate(void* block) override;
+  xercesc::MemoryManager* getExceptionMemoryManager() override;
+
+ private:
+  HANDLE m_heap;
+  uint64_t m_budget;
+  uint64_t m_held = 0;
+  uint64_t m_turnover = 0;
+};
+
+}  // namespace guimodel
