@@ -1,0 +1,114 @@
+// The model as an object: its start, its paths, the help files and the SDK's init string.
+#include <fstream>
+
+#include "tests/common/Desktop.h"
+#include "tests/common/Servers.h"
+#include "tests/guimodel/ModelTest.h"
+
+namespace guimodel_test {
+namespace {
+
+using ModelObject = ModelTest;
+
+TEST_F(ModelObject, AnswersBeforeItIsInitializedAndToNullArguments) {
+  EXPECT_EQ(ASK(GetLanguage), "S_OK ''");
+  EXPECT_EQ(ASK(GetSupportedLanguages), "S_FALSE -");
+  EXPECT_EQ(ASK(GetLogo, LOGO_VENDOR), "S_FALSE -");
+  EXPECT_EQ(ASK(GetMetaVarRef), "S_FALSE -");
+  EXPECT_EQ(ASK(GetMenubarItems), "S_FALSE -");
+  EXPECT_EQ(ASK(GetToolbarItems), "S_FALSE -");
+  EXPECT_EQ(ASK(GetToolbarIconsList), "S_FALSE ''");
+  EXPECT_EQ(ASK(GetItemInfo, nullptr, nullptr, nullptr), "S_FALSE - - - - 0");
+  EXPECT_EQ(ASK(GetFunctionIdIsOnline, nullptr), "S_FALSE");
+}
+
+TEST_F(ModelObject, CanBeDrivenThroughDispatch) {
+  EXPECT_EQ(test::InvokeByName(m_model.Get(), L"SetLanguage", {com::Variant(L"de")}), S_OK);
+  EXPECT_EQ(ASK(GetLanguage), "S_OK 'de'");
+
+  const auto errors = com::Query<ISupportErrorInfo>(m_model);
+  EXPECT_EQ(errors->InterfaceSupportsErrorInfo(__uuidof(IGuiXmlModel)), S_OK);
+  EXPECT_EQ(errors->InterfaceSupportsErrorInfo(IID_IDispatch), S_FALSE);
+}
+
+TEST_F(ModelObject, ReportsItsProgress) {
+  test::TopWindow window;
+  Write("device.xml", Description(""));
+  EXPECT_EQ(Initialize(1, L"en", window.Handle()), S_OK);
+  std::string received;
+  for (const ui::Message& message : window.received) {
+    received += std::to_string(message.id) + "," + std::to_string(message.wParam) + "," +
+                std::to_string(message.lParam) + " ";
+  }
+
+  std::string expected = "1231,0,720896 1234,1,0 ";
+  for (int step = 0; step < 10; ++step) expected += "1235,0,0 ";
+  EXPECT_EQ(received, expected);
+}
+
+TEST_F(ModelObject, OnlyFileReferencesGetTheMissingSeparator) {
+  Write("device.xml", Description("<TOOLBAR TOOLBAR_IMAGELIST='bar.bmp'/>"));
+  const std::filesystem::path bare = m_directory.parent_path();
+  EXPECT_EQ(ASK(Initialize, bare.native(), L"\\device.xml", L"\\texts.xml", L"en", 1, 0), "S_OK");
+  EXPECT_EQ(ASK(GetToolbarIconsList), "S_OK '~/bar.bmp'");
+  EXPECT_EQ(ASK(Initialize, bare.generic_wstring(), L"/device.xml", L"/texts.xml", L"en", 1, 0), "S_OK");
+  EXPECT_EQ(ASK(GetToolbarIconsList), "S_OK '" + bare.generic_string() + "/bar.bmp'");
+  EXPECT_EQ(ASK(Initialize, bare.native(), L"device.xml", L"texts.xml", L"en", 1, 0), "S_FALSE");
+}
+
+TEST_F(ModelObject, KeepsTheInitString) {
+  EXPECT_EQ(ASK(ParseInitString, L"A"), "S_FALSE -");
+  EXPECT_EQ(ASK(SetSDKInitialization, L"|A=x||y|B=|"), "S_OK");
+  EXPECT_EQ(ASK(GetSDKInitialization), "S_OK '|A=x||y|B=|'");
+  EXPECT_EQ(ASK(ParseInitString, L"A"), "S_OK 'x|y'");
+  EXPECT_EQ(ASK(ParseInitString, L"B"), "S_FALSE -");
+}
+
+class HelpFiles : public ModelTest {
+ protected:
+  HelpFiles() {
+    Write("device.chm", "");
+    Load("", R"(
+      <LANG ID="en">
+        <HELPFILE FREF="old.chm" ANCHORS="EQTOHELPTOPIC"/><HELPFILE FREF="device.chm" ANCHORS="other"/>
+        <UIHELPFILE FREF="missing.chm"/>
+      </LANG>
+      <LANG ID="de"><HELPFILE FREF="german.chm" ANCHORS="NO"/></LANG>)");
+    m_model->SetSDKInitialization(com::Bstr(L"|HelpApplication=hh.exe|HelpParameter=[HELPTOPIC]|"));
+  }
+
+  ~HelpFiles() override {
+    for (const auto& file : m_defaults) std::filesystem::remove(file);
+  }
+
+  std::string AddDefault(const std::string& language) {
+    wchar_t library[MAX_PATH];
+    GetModuleFileNameW(GetModuleHandleW(L"ZOLMARETGuiXmlReader.dll"), library, MAX_PATH);
+    m_defaults.push_back(
+        std::filesystem::path(library).replace_filename("default_device_help_" + language + ".pdf"));
+    std::ofstream(m_defaults.back()).put('%');
+    return m_defaults.back().string();
+  }
+
+  std::vector<std::filesystem::path> m_defaults;
+};
+
+TEST_F(HelpFiles, TheSdksViewerIsOnlyForAFileThatExists) {
+  EXPECT_EQ(ASK(GetSDKInitHelp), "S_OK 'hh.exe' '[HELPTOPIC]'");
+  EXPECT_EQ(ASK(GetHelpFilePath, kHELPUI), "S_OK '' 0");
+  EXPECT_EQ(ASK(GetSDKInitHelp), "S_OK '' ''");
+  EXPECT_EQ(ASK(GetHelpFilePath, kHELPDTM), "S_OK '~/device.chm' 2");
+  EXPECT_EQ(ASK(GetSDKInitHelp), "S_OK 'hh.exe' '[HELPTOPIC]'");
+}
+
+TEST_F(HelpFiles, ADefaultStandsInByLanguageAndThenInEnglish) {
+  const std::string english = AddDefault("en"), russian = AddDefault("ru");
+  m_model->SetLanguage(com::Bstr(L"ru"));
+  EXPECT_EQ(ASK(GetHelpFilePath, kHELPUI), "S_OK '" + russian + "' 0");
+  m_model->SetLanguage(com::Bstr(L"de"));
+  EXPECT_EQ(ASK(GetHelpFilePath, kHELPUI), "S_OK '" + english + "' 0");
+  EXPECT_EQ(ASK(GetHelpFilePath, 2), "S_FALSE '" + english + "' 0");
+}
+
+}  // namespace
+}  // namespace guimodel_test
