@@ -53,7 +53,7 @@ std::string Ask(IGuiXmlModel& model, HRESULT (STDMETHODCALLTYPE IGuiXmlModel::*m
                 const Inputs&... inputs) {
   using All = std::tuple<Parameters...>;
   return [&]<size_t... I>(std::index_sequence<I...>) {
-    auto outputs = std::make_tuple(
+    [[maybe_unused]] auto outputs = std::make_tuple(
         Untouched<std::remove_pointer_t<std::tuple_element_t<sizeof...(Inputs) + I, All>>>()...);
     std::string answer = DescribeResult((model.*method)(AsInput(inputs)..., &std::get<I>(outputs)...));
     ((answer += " " + Describe(std::get<I>(outputs))), ...);
