@@ -45,6 +45,11 @@ void TakeLabelUnlessConditional(const CDDGuiItem& item, ParameterInfo& info) {
 
 }  // namespace
 
+// Where items of two kinds share an ID, the localized file gave its texts to the registered one.
+const CDDGuiItem* FindTexts(const ModelStore& store, std::wstring_view id, ParType kind) {
+  return IsDeclaredAs(store, id, kind) ? store.allItems.Find(id) : nullptr;
+}
+
 const CDDVariable* FindVariable(const ModelStore& store, std::wstring_view id, ParType kind) {
   if (kind == PAR_META) return store.metaVariables.First(id);
   return kind == PAR_VARIABLE ? store.variables.First(id) : nullptr;
@@ -81,9 +86,8 @@ ParameterDatatype LookUpDatatype(const ModelStore& store, std::wstring_view id, 
 ParameterInfo LookUpParameterInfo(const ModelStore& store, std::wstring_view id, std::wstring_view labelRef,
                                   ParType kind) {
   ParameterInfo info;
-  // Where items of two kinds share an ID, the localized file gave its texts to the registered one.
-  const CDDGuiItem* item = store.allItems.Find(id);
-  if (!item || !IsDeclaredAs(store, id, kind)) return info;
+  const CDDGuiItem* item = FindTexts(store, id, kind);
+  if (!item) return info;
 
   info.found = true;
   info.label = item->Label();

@@ -26,6 +26,9 @@ struct ParameterDatatype {
   std::wstring_view handling;
 };
 
+// The item that holds a parameter's texts; null unless a parameter of that kind has the ID.
+const CDDGuiItem* FindTexts(const ModelStore& store, std::wstring_view id, ParType kind);
+
 // The first variable or meta variable with the ID; null for any other kind.
 const CDDVariable* FindVariable(const ModelStore& store, std::wstring_view id, ParType kind);
 

@@ -1,5 +1,7 @@
 #include "guimodel/lookups/StructureLookups.h"
 
+#include "guimodel/lookups/ParameterLookups.h"
+
 namespace guimodel {
 namespace {
 
@@ -19,16 +21,15 @@ void TakeEntry(const ModelStore& store, const CDDModule& module, const CDDMenuEn
   info.type = entry.type;
   info.imageIndex = entry.imageIndex;
   info.displayRef = entry.displayRef;
-  const CDDItemRegistry& items = store.allItems;
   switch (entry.type) {
     case ITEM_MENU: TakeLabel(module.menus.Last(entry.id), info); break;
     case ITEM_MODULE: TakeLabel(store.modules.First(entry.id), info); break;
-    case ITEM_METHOD: TakeParameterLabel(store.methods.Empty() ? nullptr : items.Find(entry.id), info); break;
+    case ITEM_METHOD: TakeParameterLabel(FindTexts(store, entry.id, PAR_METHODE), info); break;
     case ITEM_VARIABLE:
       if (entry.labelRef.empty()) {
-        TakeParameterLabel(store.variables.Empty() ? nullptr : items.Find(entry.id), info);
+        TakeParameterLabel(FindTexts(store, entry.id, PAR_VARIABLE), info);
       } else {
-        TakeParameterLabel(items.Find(entry.labelRef), info);
+        TakeParameterLabel(store.allItems.Find(entry.labelRef), info);
       }
       break;
     default: break;

@@ -19,11 +19,22 @@ ParserHeap::ParserHeap(uint64_t budget) : m_heap(HeapCreate(HEAP_NO_SERIALIZE, 0
 
 ParserHeap::~ParserHeap() { HeapDestroy(m_heap); }
 
+void ParserHeap::WithinBudget(const std::function<void()>& parse) {
+  m_enforced = true;
+  try {
+    parse();
+  } catch (...) {
+    m_enforced = false;
+    throw;
+  }
+  m_enforced = false;
+}
+
 void ParserHeap::Charge(uint64_t bytes) {
   m_held += bytes;
   m_turnover += bytes;
   // The destructors of an aborted parse may still need memory.
-  if ((m_held > m_budget || m_turnover > kMaxTurnover) && std::uncaught_exceptions() == 0) {
+  if (m_enforced && (m_held > m_budget || m_turnover > kMaxTurnover) && std::uncaught_exceptions() == 0) {
     throw BudgetExceeded();
   }
 }

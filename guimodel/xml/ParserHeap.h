@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <xercesc/framework/MemoryManager.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 
@@ -21,6 +22,9 @@ class ParserHeap : public xercesc::MemoryManager {
   ParserHeap& operator=(const ParserHeap&) = delete;
   ~ParserHeap() override;
 
+  // The budget holds only while `parse` runs: the parser's destructor allocates too, and must not throw.
+  void WithinBudget(const std::function<void()>& parse);
+
   // Counts memory that a reader keeps elsewhere against the budget. Throws BudgetExceeded.
   void Charge(uint64_t bytes);
 
@@ -31,6 +35,7 @@ class ParserHeap : public xercesc::MemoryManager {
  private:
   HANDLE m_heap;
   uint64_t m_budget;
+  bool m_enforced = false;
   uint64_t m_held = 0;
   uint64_t m_turnover = 0;
 };

@@ -39,7 +39,7 @@ bool Sandbox::Run(xercesc::ErrorHandler& errors,
                   const std::function<void(const xercesc::InputSource&)>& parse) {
   std::wstring breach;
   try {
-    parse(xercesc::LocalFileInputSource(m_file.c_str()));
+    m_heap.WithinBudget([&] { parse(xercesc::LocalFileInputSource(m_file.c_str())); });
     return true;
   } catch (const RefusedReference& refused) {
     breach = L"the reference to '" + refused.reference + L"' is not allowed";

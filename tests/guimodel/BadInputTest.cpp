@@ -46,17 +46,30 @@ class BadInput : public ModelTest {
     Write("texts.xml", LocalizedFile(""));
     EXPECT_EQ(Initialize(), S_FALSE);
     EXPECT_EQ(TakeBoxes(), kFatalBox);
+    ExpectClosed("device.xml");
 
     Write("device.xml", Description(""));
     Write("texts.xml", file);
     EXPECT_EQ(Initialize(), S_FALSE);
     EXPECT_EQ(TakeBoxes(), "");
+    ExpectClosed("texts.xml");
   }
+
+  // A reader that outlived its failed read would still hold the file.
+  void ExpectClosed(const char* name) { EXPECT_TRUE(DeleteFileW((m_directory / name).c_str())) << name; }
 
   void ExpectReadAsEitherFile(const std::string& file) {
     Write("device.xml", file);
     Write("texts.xml", file);
     EXPECT_EQ(Initialize(), S_OK) << file;
+  }
+
+  void WriteForOurSchema(const std::string& content) {
+    Write("vortil.xsd", test::ReadFile(test::SourcePath("guimodel/schemas/vortil.xsd")));
+    Write("device.xml",
+          R"(<VORTIL xmlns="urn:zolmaret:vortil" xsi:schemaLocation="urn:zolmaret:vortil vortil.xsd"
+                                   xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">)" +
+              content + "</VORTIL>");
   }
 
   std::string LogOfFailedInitialize() {
@@ -101,7 +114,7 @@ TEST_F(BadInput, MissingFiles) {
 
 TEST_F(BadInput, ADescriptionThatBreaksItsSchemaLeavesTheModelEmpty) {
   // The parser quotes the value in its message, which must not be taken for a format.
-  Write("device.xml", Description(MainModule("<X xsi:type='%s%s%n%s'/>")));
+  WriteForOurSchema(MainModule("<HEADER_REF ONLINE='%s%s%n%s'/>"));
   const std::string log = LogOfFailedInitialize();
   EXPECT_EQ(TakeBoxes(), "");
   EXPECT_EQ(ASK(GetModuleInfo, L"Main"), "S_FALSE - - - -");
@@ -122,7 +135,9 @@ TEST_F(BadInput, AnInvalidLocalizedFileFailsButKeepsItsTexts) {
 
 TEST_F(BadInput, PopupsNestedThousandsDeepAreRead) {
   constexpr int kDepth = 20'000;
-  Load("<MENUBAR>" + Repeat("<MENUBAR_POPUP>", kDepth) + Repeat("</MENUBAR_POPUP>", kDepth) + "</MENUBAR>");
+  WriteForOurSchema("<MENUBAR>" + Repeat("<MENUBAR_POPUP>", kDepth) + Repeat("</MENUBAR_POPUP>", kDepth) +
+                    "</MENUBAR>");
+  ASSERT_EQ(Initialize(), S_OK);
   const std::string rows = Repeat("; '' 0 0 '' '' ''", kDepth) + Repeat("; '' 1 0 '' '' ''", kDepth);
   EXPECT_TRUE(ASK(GetMenubarItems) == "S_OK [" + rows.substr(2) + "]");
 }

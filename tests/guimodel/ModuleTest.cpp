@@ -117,6 +117,15 @@ TEST_F(Menus, EntriesAndWhatTheTreeShowsForThem) {
   for (const auto& [parent, item, answer] : cases) EXPECT_EQ(ASK(GetItemInfo, L"Main", parent, item), answer);
 }
 
+TEST_F(Menus, AnEntryNeverTakesAnItemOfAnotherKind) {
+  Load(MainModule(R"(<NAVIGATION_AREA><MENU_DEC MENU_ID="top">
+        <VARIABLE_NAV VAR_REF="method" PARDIS_REF="p"/><METHOD_NAV MET_REF="variable" PARDIS_REF="p"/>
+      </MENU_DEC></NAVIGATION_AREA>)") +
+       "<VAR_DEC VAR_ID='variable'/><MET_DEC MET_ID='method'/>");
+  EXPECT_EQ(ASK(GetItemInfo, L"Main", L"top", L"method"), "S_FALSE - - - - 3");
+  EXPECT_EQ(ASK(GetItemInfo, L"Main", L"top", L"variable"), "S_FALSE - - - - 4");
+}
+
 TEST_F(Menus, TheirConditionMarksTheDisplaysOfTheirOwnModule) {
   const struct {
     std::string menu, entry;

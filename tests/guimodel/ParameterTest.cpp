@@ -1,4 +1,6 @@
 // Labels, variables, meta variables, methods and images, from their declarations to the answers.
+#include "platform/text/Encoding.h"
+#include "platform/text/Strings.h"
 #include "tests/guimodel/ModelTest.h"
 
 namespace guimodel_test {
@@ -8,53 +10,16 @@ using Parameters = ModelTest;
 
 TEST_F(Parameters, EveryDataTypeKeywordGivesItsType) {
   // In the order of their numbers; the gaps are types that no description can declare.
-  const std::vector<std::string> keywords = {"",
-                                             "FLOAT",
-                                             "DOUBLE",
-                                             "INT8",
-                                             "INT16",
-                                             "INT24",
-                                             "INT32",
-                                             "UINT8",
-                                             "UINT16",
-                                             "UINT24",
-                                             "UINT32",
-                                             "ULONG",
-                                             "ENUM8",
-                                             "ENUM16",
-                                             "ENUM24",
-                                             "ENUM32",
-                                             "BIT_ENUM8",
-                                             "BIT_ENUM16",
-                                             "BIT_ENUM24",
-                                             "BIT_ENUM32",
-                                             "DATE",
-                                             "TIME",
-                                             "DATETIME",
-                                             "TIMEVALUE",
-                                             "INDEX",
-                                             "",
-                                             "VISIBLE_STR",
-                                             "VISIBLE_STR_PACKED",
-                                             "",
-                                             "",
-                                             "",
-                                             "",
-                                             "",
-                                             "",
-                                             "INT8_FP",
-                                             "INT16_FP",
-                                             "INT24_FP",
-                                             "INT32_FP",
-                                             "UINT8_FP",
-                                             "UINT16_FP",
-                                             "UINT24_FP",
-                                             "UINT32_FP",
-                                             "PASSWORD"};
+  const std::vector<std::wstring> keywords = text::Split(
+      L",FLOAT,DOUBLE,INT8,INT16,INT24,INT32,UINT8,UINT16,UINT24,UINT32,ULONG,ENUM8,ENUM16,ENUM24,ENUM32,"
+      L"BIT_ENUM8,BIT_ENUM16,BIT_ENUM24,BIT_ENUM32,DATE,TIME,DATETIME,TIMEVALUE,INDEX,,VISIBLE_STR,"
+      L"VISIBLE_STR_PACKED,,,,,,,INT8_FP,INT16_FP,INT24_FP,INT32_FP,UINT8_FP,UINT16_FP,UINT24_FP,UINT32_FP,"
+      L"PASSWORD",
+      L',');
   std::string declarations;
   for (size_t type = 0; type < keywords.size(); ++type) {
-    declarations += "<VAR_DEC VAR_ID='" + std::to_string(type) + "'><DATATYPE>DD_" + keywords[type] +
-                    "</DATATYPE></VAR_DEC>";
+    declarations += "<VAR_DEC VAR_ID='" + std::to_string(type) + "'><DATATYPE>DD_" +
+                    text::ToUtf8(keywords[type]) + "</DATATYPE></VAR_DEC>";
   }
   Load(declarations);
   for (size_t type = 0; type < keywords.size(); ++type) {
