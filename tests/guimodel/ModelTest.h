@@ -8,6 +8,7 @@
 
 #include "interfaces/ProgIds.h"
 #include "platform/com/Ptr.h"
+#include "tests/common/Description.h"
 #include "tests/common/Files.h"
 #include "tests/common/MessageBoxSpy.h"
 #include "tests/guimodel/Ask.h"
@@ -17,16 +18,7 @@
 
 namespace guimodel_test {
 
-// These wrap their content in a root element whose schema accepts anything, so that the readers meet what our
-// own schemas would keep from them.
-std::string Description(const std::string& content);
-std::string LocalizedFile(const std::string& languages);
-
-// A function 1 with the one module "Main", which holds `content`.
-std::string MainModule(const std::string& content);
-// An English LANG with one scope.
-std::string English(const std::string& scope, const std::string& ids);
-std::string Labelled(const std::string& id, const std::string& label);
+using test::Description, test::English, test::Labelled, test::LocalizedFile, test::MainModule;
 
 class ModelTest : public testing::Test {
  protected:
