@@ -1,0 +1,21 @@
+#include "dispbase/writing/EnterAsTab.h"
+
+namespace dispbase {
+
+ui::Result CEnterAsTab::OnMessage(const ui::Message& message) {
+  if (message.id == WM_GETDLGCODE) return Default(message) | DLGC_WANTALLKEYS;
+  if (message.id == WM_CHAR && Reports(static_cast<wchar_t>(message.wParam))) {
+    TellParent(WM_CHAR, message.wParam, message.lParam);
+  }
+  return ui::kUnhandled;
+}
+
+bool CEnterAsTab::Reports(wchar_t character) const {
+  return character == VK_TAB || character == VK_RETURN || character == VK_ESCAPE;
+}
+
+void CEnterAsTab::TellParent(UINT id, WPARAM wParam, LPARAM lParam) const {
+  if (Handle()) SendMessageW(GetParent(Handle()), id, wParam, lParam);
+}
+
+}  // namespace dispbase
