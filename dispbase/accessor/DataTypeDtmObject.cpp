@@ -1,0 +1,66 @@
+#include "dispbase/accessor/DataTypeDtmObject.h"
+
+#include "dispbase/value/NumberText.h"
+#include "platform/com/Bstr.h"
+
+namespace dispbase {
+
+HRESULT CDataTypeDtmObject::ReadParameterDatatype(const std::wstring& id, ParType kind, IGuiXmlModel* model) {
+  if (!model) return S_FALSE;
+  com::Bstr storage, handling;
+  int conditionalAttribute = 0;
+  const HRESULT result = com::Check(model->GetParameterDatatype(
+      com::Bstr(id), kind, &m_type, &m_sizeInBits, &conditionalAttribute, storage.Put(), handling.Put()));
+  m_conditionalItems = static_cast<ConditionalItems>(conditionalAttribute);
+  return result;
+}
+
+HRESULT CDataTypeDtmObject::ReadParameterFormat(const std::wstring& id, ParType kind, IGuiXmlModel* model) {
+  if (!model) return S_FALSE;
+  com::Bstr format, alignment, style;
+  DisplayCondition condition = kDISPLAYALWAYS;
+  long isConditional = 0;
+  const HRESULT result = com::Check(model->GetParameterFormat(
+      com::Bstr(id), kind, format.Put(), alignment.Put(), &condition, style.Put(), &isConditional));
+  m_format = {format.Text(), isConditional != 0};
+  return result;
+}
+
+HRESULT CDataTypeDtmObject::ReadParameterType(const std::wstring& id, ParType kind, IGuiXmlModel* model) {
+  return model ? com::Check(model->GetParameterType(com::Bstr(id), kind, &m_type, &m_handling)) : S_FALSE;
+}
+
+ValueText CDataTypeDtmObject::ValueToText(const VARIANT& value) const {
+  return dispbase::ValueToText(value, m_type, GetFormat());
+}
+
+std::optional<IconState> CDataTypeDtmObject::ValueToState(const VARIANT& value) const {
+  const TypeCategory category = CategoryOf(m_type);
+  if (category == TypeCategory::Floating) return IconState::YellowLamp;
+  if (category != TypeCategory::Signed && category != TypeCategory::Unsigned && !IsEnumeration(m_type)) {
+    return IconState::RedLamp;
+  }
+  if (const auto number = com::ToLong(value)) return *number == 0 ? IconState::GreenLamp : IconState::RedLamp;
+  if (category == TypeCategory::BitEnumeration || m_type == TYPE_DD_ENUM24) return IconState::YellowLamp;
+  return std::nullopt;
+}
+
+bool CDataTypeDtmObject::WriteLong(long value, int channel, IUnknown* sink) {
+  return WriteVariant(com::Variant(value), channel, sink);
+}
+
+bool CDataTypeDtmObject::WriteULong(unsigned long value, int channel, IUnknown* sink) {
+  return WriteVariant(com::Variant(value), channel, sink);
+}
+
+bool CDataTypeDtmObject::WriteDouble(double value, int channel, IUnknown* sink) {
+  return WriteVariant(com::Variant(value), channel, sink);
+}
+
+bool CDataTypeDtmObject::WriteString(const std::wstring& text, int channel, IUnknown* sink) {
+  if (m_type == TYPE_DD_FLOAT || m_type == TYPE_DD_DOUBLE)
+    return WriteDouble(ParseDoubleText(text), channel, sink);
+  return WriteVariant(com::Variant(text), channel, sink);
+}
+
+}  // namespace dispbase

@@ -1,0 +1,25 @@
+// Prints a number in a display format: a printf format without its percent sign, such as ".2f" or "04X".
+// Formats come from the description and from the device, so none reaches printf as it was given.
+#pragma once
+
+#include <string>
+
+#include "dispbase/value/Locale.h"
+
+namespace dispbase {
+
+struct DisplayFormat {
+  // One numeric conversion, with a width and a precision below 100, and then any literal text.
+  // Everything else counts as no format.
+  std::wstring text;
+  bool isConditional = false;  // the device chooses it at run time
+};
+
+bool TakesInteger(const DisplayFormat& format);
+
+// Without a format, seven significant digits.
+std::wstring FormatDouble(double value, const DisplayFormat& format, const Locale& locale = UserLocale());
+// Without a format, decimal. A hexadecimal number gets "0x" in front.
+std::wstring FormatInteger(long long value, const DisplayFormat& format, const Locale& locale = UserLocale());
+
+}  // namespace dispbase
