@@ -11,13 +11,18 @@ namespace {
 // reader of about 160 KB. This is room for 200,000 of them.
 constexpr uint64_t kMaxTurnover = 32ULL << 30;
 
+// Large enough for such a reader, which the system's heap would map and unmap each time.
+constexpr size_t kLargestPooledBlock = 256 << 10;
+
+// Stands before each block, because the library does not say how much it frees.
+struct alignas(double) BlockHeader {
+  size_t size;
+};
+
 }  // namespace
 
-ParserHeap::ParserHeap(uint64_t budget) : m_heap(HeapCreate(HEAP_NO_SERIALIZE, 0, 0)), m_budget(budget) {
-  if (!m_heap) throw std::bad_alloc();
-}
-
-ParserHeap::~ParserHeap() { HeapDestroy(m_heap); }
+ParserHeap::ParserHeap(uint64_t budget)
+    : m_pool({.largest_required_pool_block = kLargestPooledBlock}), m_budget(budget) {}
 
 void ParserHeap::WithinBudget(const std::function<void()>& parse) {
   m_enforced = true;
@@ -41,15 +46,21 @@ void ParserHeap::Charge(uint64_t bytes) {
 
 void* ParserHeap::allocate(XMLSize_t size) {
   Charge(size);
-  void* block = HeapAlloc(m_heap, 0, size);
-  if (!block) throw xercesc::OutOfMemoryException();
-  return block;
+  try {
+    auto* header =
+        static_cast<BlockHeader*>(m_pool.allocate(sizeof(BlockHeader) + size, alignof(BlockHeader)));
+    header->size = size;
+    return header + 1;
+  } catch (const std::bad_alloc&) {
+    throw xercesc::OutOfMemoryException();
+  }
 }
 
 void ParserHeap::deallocate(void* block) {
   if (!block) return;
-  m_held -= HeapSize(m_heap, 0, block);
-  HeapFree(m_heap, 0, block);
+  BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
+  m_held -= header->size;
+  m_pool.deallocate(header, sizeof(BlockHeader) + header->size, alignof(BlockHeader));
 }
 
 // An exception may outlive this heap.

@@ -2,10 +2,9 @@
 // explodes: one entity can be huge, and the library does not count expansions inside a DTD or a schema.
 #pragma once
 
-#include <windows.h>
-
 #include <cstdint>
 #include <functional>
+#include <memory_resource>
 #include <xercesc/framework/MemoryManager.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 
@@ -20,7 +19,6 @@ class ParserHeap : public xercesc::MemoryManager {
   explicit ParserHeap(uint64_t budget);
   ParserHeap(const ParserHeap&) = delete;
   ParserHeap& operator=(const ParserHeap&) = delete;
-  ~ParserHeap() override;
 
   // The budget holds only while `parse` runs: the parser's destructor allocates too, and must not throw.
   void WithinBudget(const std::function<void()>& parse);
@@ -33,7 +31,7 @@ class ParserHeap : public xercesc::MemoryManager {
   xercesc::MemoryManager* getExceptionMemoryManager() override;
 
  private:
-  HANDLE m_heap;
+  std::pmr::unsynchronized_pool_resource m_pool;
   uint64_t m_budget;
   bool m_enforced = false;
   uint64_t m_held = 0;

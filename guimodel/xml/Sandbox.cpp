@@ -1,5 +1,7 @@
 #include "guimodel/xml/Sandbox.h"
 
+#include <windows.h>
+
 #include <xercesc/framework/LocalFileInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 
