@@ -19,7 +19,11 @@ void Device::Describe(const std::string& description, const std::string& languag
   LoadModel(files.Path(), functionId);
 }
 
-void Device::UseExample(long functionId) { LoadModel(SourcePath("examples/level-transmitter"), functionId); }
+void Device::UseExample(long functionId) {
+  const std::filesystem::path directory = SourcePath("examples/level-transmitter");
+  LoadModel(directory, functionId);
+  instrument.emplace(*sdk, sim::ReadValues(ReadFile(directory / sim::kValuesFileName)));
+}
 
 void Device::LoadModel(const std::filesystem::path& directory, long functionId) {
   sdk->directory = directory.native();
