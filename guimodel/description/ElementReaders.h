@@ -2,7 +2,7 @@
 // the document. None of them fails: what cannot be read is left out.
 #pragma once
 
-#include <ranges>
+#include <algorithm>
 
 #include "guimodel/store/ModelStore.h"
 #include "guimodel/xml/Element.h"
@@ -10,9 +10,9 @@
 namespace guimodel {
 
 // A declaration that lacks its identifying attribute ends its list.
-inline auto WhileIdentified(Elements elements, const wchar_t* attribute) {
-  return std::move(elements) |
-         std::views::take_while([attribute](const Element& element) { return element.Has(attribute); });
+inline Elements WhileIdentified(const Elements& elements, const wchar_t* attribute) {
+  const auto isIdentified = [attribute](const Element& element) { return element.Has(attribute); };
+  return {elements.begin(), std::ranges::find_if_not(elements, isIdentified)};
 }
 
 // ParameterReader.cpp

@@ -1,7 +1,5 @@
 #include "guimodel/store/DDEnumItemList.h"
 
-#include <ranges>
-
 namespace guimodel {
 
 void CDDEnumItemList::Add(const std::wstring& id, int value, const std::wstring& descriptionRef) {
@@ -14,8 +12,8 @@ void CDDEnumItemList::Add(const std::wstring& id, int value, const std::wstring&
 void CDDEnumItemList::SetText(const std::wstring& id, const std::wstring& descriptionRef,
                               const std::wstring& label, const std::wstring& legend) {
   const auto [first, last] = m_positions.equal_range(id);
-  for (const size_t position : std::ranges::subrange(first, last) | std::views::values) {
-    CDDEnumItem& item = m_items[position];
+  for (auto match = first; match != last; ++match) {
+    CDDEnumItem& item = m_items[match->second];
     if (!descriptionRef.empty() && item.descriptionRef != descriptionRef) continue;
     item.label = label;
     item.legend = legend;
@@ -37,7 +35,7 @@ std::vector<const CDDEnumItem*> CDDEnumItemList::Ordered() const {
     const CDDEnumItem*& holder = places[item.textIndex.value_or(0)];
     if (!holder || !holder->textIndex) holder = &item;
   }
-  for (const CDDEnumItem* item : places | std::views::values) ordered.push_back(item);
+  for (const auto& [place, item] : places) ordered.push_back(item);
   return ordered;
 }
 

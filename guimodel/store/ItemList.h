@@ -1,8 +1,7 @@
 // Owns the items of one kind in declaration order, and finds them by ID in constant time.
 #pragma once
 
-#include <memory>
-#include <ranges>
+#include <deque>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -13,18 +12,21 @@ namespace guimodel {
 template <class Item>
 class ItemList {
  public:
+  ItemList() = default;
+  ItemList(const ItemList&) = delete;
+  ItemList& operator=(const ItemList&) = delete;
+
   template <class... Arguments>
   Item& Add(Arguments&&... arguments) {
-    Item& item = *m_items.emplace_back(std::make_unique<Item>(std::forward<Arguments>(arguments)...));
+    Item& item = m_items.emplace_back(std::forward<Arguments>(arguments)...);
     if (!m_first.emplace(item.Id(), &item).second) m_repeats[item.Id()].push_back(&item);
     return item;
   }
 
   bool Empty() const { return m_items.empty(); }
 
-  auto Items() const {
-    return m_items | std::views::transform([](const auto& item) -> Item& { return *item; });
-  }
+  const std::deque<Item>& Items() const { return m_items; }
+  std::deque<Item>& Items() { return m_items; }
 
   Item* First(std::wstring_view id) const {
     const auto found = m_first.find(id);
@@ -47,7 +49,7 @@ class ItemList {
   }
 
  private:
-  std::vector<std::unique_ptr<Item>> m_items;
+  std::deque<Item> m_items;  // Its items never move.
   std::unordered_map<std::wstring_view, Item*> m_first;
   // Kept apart, because repeated IDs are rare and a vector for every ID would be dear.
   std::unordered_map<std::wstring_view, std::vector<Item*>> m_repeats;
