@@ -1,0 +1,75 @@
+// The list view in report mode whose rows play a tree: indentation for the level, a state image for the
+// expand button. It shows the items that it is handed and keeps none.
+#pragma once
+
+#include <string>
+
+#include "navigation/tree/ItemIcon.h"
+#include "navigation/tree/ItemTree.h"
+#include "platform/ui/Handles.h"
+#include "platform/ui/Window.h"
+
+namespace navigation {
+
+// The images of the expand button, counted from 1.
+enum class ExpandState { Collapsed = 1, Expanded, NoChildren };
+
+ExpandState ExpandStateOf(const TreeListItem& item);
+
+class ListView : public ui::Window {
+ public:
+  // Hidden and without a size.
+  bool Create(HWND parent);
+  // The caller keeps the images alive.
+  void SetImages(HIMAGELIST images);
+  void AppendColumn(const std::wstring& head, int alignment, int width);
+  void SetColumnHead(int column, const std::wstring& head);
+
+  // These act on the item's row, and do nothing while it has none.
+  void InsertRow(ItemHandle handle, const TreeListItem& item);
+  void ShowText(const TreeListItem& item, int column);
+  void ShowImages(const TreeListItem& item, ExpandState state);
+  void DeleteRows(RowRange rows);
+  // Whether the notice being handled comes from one of the four above.
+  bool IsUpdating() const { return m_updating; }
+
+  int SelectedRow() const;
+  bool IsSelectedAndFocused(int row) const;
+  // Also scrolls the row into view.
+  void SelectRow(int row);
+  void SetRedraw(bool redraw);
+
+  // `part` is LVIR_ICON or LVIR_LABEL.
+  RECT PartOfRow(int row, int part) const;
+  int RowUnderMouse() const;
+  // Whether the label in that row ends inside the window.
+  bool LabelFits(int row, const std::wstring& label) const;
+  // True when the mouse is over the list, and the cursor was set.
+  bool ShowWaitCursor() const;
+
+  // The answer to the pre-paint notice of a row.
+  LRESULT PrepareRow(NMLVCUSTOMDRAW& draw, const TextStyle& style);
+
+  HWND ToolTip() const { return m_toolTip.Handle(); }
+
+ protected:
+  ui::Result OnMessage(const ui::Message& message) override;
+
+ private:
+  void CreateToolTip();
+  void RestartToolTipOnNewRow();
+  void RevealSelection();
+  POINT MousePosition() const;
+  HFONT BoldFont();
+
+  ui::ImageList m_stateImages;
+  ui::Font m_boldFont;
+  ui::Window m_toolTip;
+  int m_toolTipRow = kNoRow;
+  int m_columns = 0;
+  bool m_updating = false;
+  bool m_redraws = true;
+  bool m_selectionToReveal = false;
+};
+
+}  // namespace navigation

@@ -1,0 +1,85 @@
+// What a tree list does with mouse, keys and the other notices of its list view.
+#include "navigation/ImageLists.h"
+#include "navigation/list/TreeListCtrl.h"
+
+namespace navigation {
+namespace {
+
+// The header is the first member of every notice.
+template <class Notice>
+Notice& As(NMHDR& header) {
+  return reinterpret_cast<Notice&>(header);
+}
+
+}  // namespace
+
+ui::Result CTreeListCtrl::OnNotify(NMHDR& notice) {
+  if (notice.hwndFrom != m_view.Handle() && notice.hwndFrom != m_view.ToolTip()) return ui::kUnhandled;
+  if (notice.hwndFrom == m_view.ToolTip()) {
+    if (notice.code == TTN_GETDISPINFOW) GetTooltipText(As<NMTTDISPINFOW>(notice));
+    return 0;
+  }
+  switch (notice.code) {
+    case NM_CUSTOMDRAW: return OnCustomDraw(As<NMLVCUSTOMDRAW>(notice));
+    case LVN_ITEMCHANGED: OnItemChanged(As<NMLISTVIEW>(notice)); break;
+    case NM_CLICK:
+    case NM_DBLCLK: OnItemClick(As<NMITEMACTIVATE>(notice), notice.code == NM_DBLCLK); break;
+    case NM_RETURN: OnItemKey(VK_RETURN); break;  // the one key that the frame does not hand over
+  }
+  return 0;
+}
+
+void CTreeListCtrl::OnItemKey(WPARAM key) {
+  const ItemHandle item = SelectedItem();
+  if (item == kNoItem) return;
+  const TreeListItem& record = m_tree[item];
+  if (record.collapsed) {
+    switch (key) {
+      case VK_RETURN:
+      case VK_ADD:
+      case VK_RIGHT: return QueueExpand(item);
+      case VK_MULTIPLY: return QueueExpand(item, true);
+      case VK_LEFT: return SelectRowOf(record.parent);
+    }
+  } else if (key == VK_SUBTRACT || key == VK_LEFT) {
+    QueueCollapse(item);
+  } else if (key == VK_RIGHT && record.HasChildren()) {
+    SelectRowOf(m_tree.ItemInRow(record.row + 1));
+  }
+}
+
+void CTreeListCtrl::OnItemChanged(const NMLISTVIEW& change) {
+  if (m_view.IsUpdating() || m_expandingPath) return;
+  // Versions of the list view differ in which of the unchanged state bits a notice repeats.
+  const UINT gained = change.uNewState & ~change.uOldState;
+  if (!(gained & (LVIS_SELECTED | LVIS_FOCUSED)) || !m_view.IsSelectedAndFocused(change.iItem)) return;
+  if (const ItemHandle item = m_tree.ItemInRow(change.iItem); item != kNoItem) m_report(WM_SELCHANGED, item);
+}
+
+void CTreeListCtrl::OnItemClick(const NMITEMACTIVATE& click, bool isDouble) {
+  const ItemHandle item = m_tree.ItemInRow(click.iItem);
+  if (item == kNoItem || !m_tree[item].HasChildren()) return;
+  const int iconLeft = m_view.PartOfRow(click.iItem, LVIR_ICON).left;
+  const int x = click.ptAction.x;
+  if (x <= iconLeft - kImageSize || (x >= iconLeft && !isDouble)) return;
+  m_tree[item].collapsed ? QueueExpand(item) : QueueCollapse(item);
+}
+
+LRESULT CTreeListCtrl::OnCustomDraw(NMLVCUSTOMDRAW& draw) {
+  if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+  if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
+  const ItemHandle item = m_tree.ItemInRow(static_cast<int>(draw.nmcd.dwItemSpec));
+  return item == kNoItem ? CDRF_DODEFAULT : m_view.PrepareRow(draw, TextStyleOf(m_tree[item].icon));
+}
+
+void CTreeListCtrl::GetTooltipText(NMTTDISPINFOW& info) const {
+  info.lpszText = info.szText;
+  info.szText[0] = L'\0';
+  const int row = m_view.RowUnderMouse();
+  const ItemHandle item = m_tree.ItemInRow(row);
+  if (item == kNoItem) return;
+  const std::wstring& label = m_tree[item].texts[TREE_COLUMN_ID_LABEL];
+  if (!m_view.LabelFits(row, label)) lstrcpynW(info.szText, label.c_str(), std::size(info.szText));
+}
+
+}  // namespace navigation
