@@ -26,6 +26,10 @@ void Move(HWND window, const RECT& rect) {
   MoveWindow(window, rect.left, rect.top, Width(rect), Height(rect), TRUE);
 }
 
+void Repaint(HWND window) {
+  if (window) InvalidateRect(window, nullptr, TRUE);  // null would mean all windows
+}
+
 void Show(HWND window, bool show) { ShowWindow(window, show ? SW_SHOWNA : SW_HIDE); }
 
 DWORD Style(HWND window) { return static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)); }

@@ -20,6 +20,8 @@ RECT ScreenRect(HWND window);
 RECT RectInParent(HWND window);
 // Moves and repaints.
 void Move(HWND window, const RECT& rect);
+// Has the window and its background painted again.
+void Repaint(HWND window);
 // Shows without activating, or hides.
 void Show(HWND window, bool show);
 
