@@ -1,0 +1,36 @@
+#include "dispbase/windows/LinkLabelBinding.h"
+
+namespace dispbase {
+
+void CLinkLabelBinding::Bind(HWND item, HFONT font) {
+  if (!Subclass(item)) return;
+  m_rect = ui::RectInParent(item);
+  ui::ModifyStyle(item, 0, WS_DISABLED);
+  Change(ui::Text(item), font);
+}
+
+void CLinkLabelBinding::Change(const std::wstring& text, HFONT font) {
+  if (text == Text() && font == Font()) return;
+  m_extent.reset();
+  Show(text, font);
+  // While the field is being built, its text changes more than once and nobody sees it.
+  if (m_placed) Fit();
+}
+
+SIZE CLinkLabelBinding::GetTextExtent() {
+  if (!m_extent) m_extent = m_meter->Measure(Text(), Font());
+  return *m_extent;
+}
+
+void CLinkLabelBinding::MoveTo(int left) {
+  if (std::exchange(m_placed, true) && left == m_rect.left) return;
+  m_rect.left = left;
+  Fit();
+}
+
+void CLinkLabelBinding::Fit() {
+  const SIZE extent = GetTextExtent();
+  ui::Move(Handle(), ui::RectAt(m_rect.left, m_rect.top, extent.cx, extent.cy));
+}
+
+}  // namespace dispbase

@@ -1,0 +1,24 @@
+// One object for all controls of this module and thread: the first to ask makes it, and it goes with the
+// last. So nothing that holds a window or a library is left for the unloading of the module.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace dispbase {
+
+template <class T>
+std::shared_ptr<T> SharedInThread() {
+  static std::mutex mutex;
+  static std::map<DWORD, std::weak_ptr<T>> objects;
+  const std::lock_guard lock(mutex);
+  std::weak_ptr<T>& known = objects[GetCurrentThreadId()];
+  std::shared_ptr<T> object = known.lock();
+  if (!object) known = object = std::make_shared<T>();
+  return object;
+}
+
+}  // namespace dispbase

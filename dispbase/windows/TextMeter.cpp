@@ -1,0 +1,47 @@
+#include "dispbase/windows/TextMeter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/ui/Drawing.h"
+
+namespace dispbase {
+namespace {
+
+// By its whole path: the working directory, which may be a device's, is not searched.
+ui::Library LoadSystemLibrary(const std::wstring& name) {
+  wchar_t directory[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(directory, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return nullptr;
+  return ui::Library(
+      LoadLibraryExW((directory + (L'\\' + name)).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+}
+
+}  // namespace
+
+SIZE TextMeter::Measure(const std::wstring& text, HFONT font) {
+  if (text.empty()) return {};
+  const ui::Selection selection(m_dc.get(), font);
+  const SIZE extent = ui::TextExtent(m_dc.get(), text);
+  return {std::max<LONG>(extent.cx, RichEditWidth(text, font)), extent.cy};
+}
+
+int TextMeter::RichEditWidth(const std::wstring& text, HFONT font) {
+  if (!m_richEditLibrary) {
+    m_richEditLibrary = LoadSystemLibrary(L"riched20.dll");
+    m_richEdit.Create(
+        {.className = L"RichEdit20W", .parent = HWND_MESSAGE, .style = WS_CHILD | ES_AUTOHSCROLL});
+  }
+  LOGFONTW description{};
+  GetObjectW(font, sizeof(description), &description);
+  if (std::memcmp(&description, &m_richEditFont, sizeof(description)) != 0) {
+    ui::SetFont(m_richEdit.Handle(), font, false);
+    m_richEditFont = description;
+  }
+  m_richEdit.Send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  POINTL end{};
+  m_richEdit.Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&end), static_cast<LPARAM>(text.size()));
+  return end.x;
+}
+
+}  // namespace dispbase
