@@ -13,10 +13,10 @@ constexpr int kLastColour = 0xFFFFFF;
 
 CHeaderControl::CHeaderControl() : Extends(__uuidof(HeaderControl), IDD_HEADER) {}
 
-STDMETHODIMP CHeaderControl::Initialize(IUnknown* punkModel, IUnknown* punkManager, IUnknown* punkSDKDDProcessing,
-                                        int iStatus, long hWndHostWindow, long bHeaderLeftLogoOnTop,
-                                        long bHeaderRightLogoOnTop, int iHeaderBackgroundColor,
-                                        BSTR bstrModuleID, int iFunctionID) {
+STDMETHODIMP CHeaderControl::Initialize(IUnknown* punkModel, IUnknown* punkManager,
+                                        IUnknown* punkSDKDDProcessing, int iStatus, long hWndHostWindow,
+                                        long bHeaderLeftLogoOnTop, long bHeaderRightLogoOnTop,
+                                        int iHeaderBackgroundColor, BSTR bstrModuleID, int iFunctionID) {
   return GuardAlive([&] {
     if (iHeaderBackgroundColor <= kLastColour) {
       const COLORREF colour = iHeaderBackgroundColor & kLastColour;
@@ -82,8 +82,9 @@ HRESULT CHeaderControl::ForEachControl(Call call) {
 }
 
 STDMETHODIMP CHeaderControl::OnLanguageIDChange(IUnknown* punkModel) {
-  return ForEachControl(
-      [&](IBaseDisplayCtrl& control) { control.OnLanguageIDChange(com::Query<IGuiXmlModel>(punkModel).Get()); });
+  return ForEachControl([&](IBaseDisplayCtrl& control) {
+    control.OnLanguageIDChange(com::Query<IGuiXmlModel>(punkModel).Get());
+  });
 }
 
 STDMETHODIMP CHeaderControl::LockGUI() {

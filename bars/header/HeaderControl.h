@@ -14,9 +14,10 @@ class CHeaderControl : public com::Extends<ax::CompositeControl, IHeaderControl,
   CHeaderControl();
 
   // IHeaderControl. The mode shows in the choice of fields alone, so its two setters only repaint.
-  STDMETHODIMP Initialize(IUnknown* punkModel, IUnknown* punkManager, IUnknown* punkSDKDDProcessing, int iStatus,
-                          long hWndHostWindow, long bHeaderLeftLogoOnTop, long bHeaderRightLogoOnTop,
-                          int iHeaderBackgroundColor, BSTR bstrModuleID, int iFunctionID) override;
+  STDMETHODIMP Initialize(IUnknown* punkModel, IUnknown* punkManager, IUnknown* punkSDKDDProcessing,
+                          int iStatus, long hWndHostWindow, long bHeaderLeftLogoOnTop,
+                          long bHeaderRightLogoOnTop, int iHeaderBackgroundColor, BSTR bstrModuleID,
+                          int iFunctionID) override;
   STDMETHODIMP SetOnline() override { return Repaint(); }
   STDMETHODIMP SetOffline() override { return Repaint(); }
   STDMETHODIMP Disconnect(long bEnableReconnect) override;

@@ -26,7 +26,8 @@ void AddResourceImages(HIMAGELIST images, HINSTANCE module, UINT id, COLORREF ma
 }
 
 void AddFileImages(HIMAGELIST images, const std::wstring& path) {
-  AddImages(images, LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION),
+  AddImages(images,
+            LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION),
             kMaskFromBitmap);
 }
 

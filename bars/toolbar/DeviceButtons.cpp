@@ -15,7 +15,8 @@ constexpr DWORD_PTR kDeviceButton = 1;
 std::optional<TBBUTTON> ButtonFor(const ToolbarItemRow& row, int image, int command) {
   switch (row.type) {
     case kTOOLBAR_BUTTON: return bars::MakeButton(image, command, TBSTATE_ENABLED, TBSTYLE_BUTTON);
-    case kTOOLBAR_CHECK: return bars::MakeButton(0, command, TBSTATE_ENABLED | TBSTATE_CHECKED, TBSTYLE_CHECK);
+    case kTOOLBAR_CHECK:
+      return bars::MakeButton(0, command, TBSTATE_ENABLED | TBSTATE_CHECKED, TBSTYLE_CHECK);
     case kTOOLBAR_SEP: return bars::MakeSeparator();
     default: return std::nullopt;
   }
@@ -70,7 +71,8 @@ HRESULT DeviceButtons::AddButtons(IGuiXmlModel& model, int position) {
   com::Variant table;
   HRESULT result = com::Check(model.GetToolbarItems(table.Put()));
   int command = WM_KX_TOOLBAR_COMMAND;
-  for (const ToolbarItemRow& row : com::ReadTable<ToolbarItemRow>(table).value_or(std::vector<ToolbarItemRow>())) {
+  for (const ToolbarItemRow& row :
+       com::ReadTable<ToolbarItemRow>(table).value_or(std::vector<ToolbarItemRow>())) {
     const long long image = static_cast<long long>(m_firstImage.value_or(0)) + row.bitmapIndex;
     auto button = ButtonFor(row, image >= 0 && image < imageCount ? static_cast<int>(image) : 0, command);
     if (!button) continue;

@@ -34,7 +34,8 @@ STDMETHODIMP CToolbarControl::LoadImageList(LONG_PTR hResource, unsigned int nRe
   if (!hResource) return S_FALSE;
   return GuardAlive([&] {
     DropModule();
-    return CreateStrip(reinterpret_cast<HINSTANCE>(hResource), nResID, {cx, cy}, nGrow, crMask) ? S_OK : S_FALSE;
+    return CreateStrip(reinterpret_cast<HINSTANCE>(hResource), nResID, {cx, cy}, nGrow, crMask) ? S_OK
+                                                                                                : S_FALSE;
   });
 }
 
@@ -42,7 +43,8 @@ bool CToolbarControl::CreateStrip(HINSTANCE module, UINT bitmapId, SIZE imageSiz
   m_handlers.clear();
   m_labelIds.clear();
   m_device.Forget();
-  ui::ImageList images(ImageList_Create(imageSize.cx, imageSize.cy, ILC_MASK | ILC_COLOR8, kInitialImages, grow));
+  ui::ImageList images(
+      ImageList_Create(imageSize.cx, imageSize.cy, ILC_MASK | ILC_COLOR8, kInitialImages, grow));
   AddResourceImages(images.get(), module, bitmapId, mask);
   m_strip.Create(Handle(), bars::ButtonStrip::Look::Images, std::move(images));
   return m_strip.Images() != nullptr;
@@ -53,7 +55,8 @@ STDMETHODIMP CToolbarControl::AddButton(int nBmpID, int nCmdID, BSTR bstrLabelId
   return com::Guard([&] {
     if (!m_strip.Append(bars::MakeButton(nBmpID, nCmdID, cState, cStyle))) return S_FALSE;
     m_handlers[nCmdID] = ui::ToWindow(nCmdHandlerWnd);
-    if (const std::wstring labelId = com::Text(bstrLabelId); !labelId.empty()) m_labelIds.emplace(nCmdID, labelId);
+    if (const std::wstring labelId = com::Text(bstrLabelId); !labelId.empty())
+      m_labelIds.emplace(nCmdID, labelId);
     return S_OK;
   });
 }

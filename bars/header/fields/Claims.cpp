@@ -8,14 +8,10 @@ namespace header {
 namespace {
 
 constexpr Claim kFixedNames[] = {
-    {IDS_DEVICENAME, MODE_GENERAL, {0, 0}},
-    {IDS_DEVICETYPE, MODE_GENERAL, {1, 0}},
-    {IDS_DEVICETAG1, MODE_GENERAL, {0, 1}},
-    {IDS_DEVICETAG2, MODE_GENERAL, {1, 1}},
-    {IDS_DEVICEMEASUREDVALUE1, MODE_ONLINE, {0, 2}},
-    {IDS_DEVICEMEASUREDVALUE2, MODE_ONLINE, {1, 2}},
-    {IDS_DEVICESTATUS, MODE_ONLINE, kStatusCell},
-    {IDS_DEVICESAVEDDATE, MODE_OFFLINE, {0, 2}},
+    {IDS_DEVICENAME, MODE_GENERAL, {0, 0}},          {IDS_DEVICETYPE, MODE_GENERAL, {1, 0}},
+    {IDS_DEVICETAG1, MODE_GENERAL, {0, 1}},          {IDS_DEVICETAG2, MODE_GENERAL, {1, 1}},
+    {IDS_DEVICEMEASUREDVALUE1, MODE_ONLINE, {0, 2}}, {IDS_DEVICEMEASUREDVALUE2, MODE_ONLINE, {1, 2}},
+    {IDS_DEVICESTATUS, MODE_ONLINE, kStatusCell},    {IDS_DEVICESAVEDDATE, MODE_OFFLINE, {0, 2}},
     {IDS_DEVICESAVEDTIME, MODE_OFFLINE, {1, 2}},
 };
 
@@ -28,7 +24,8 @@ std::vector<Claim> ClaimOrder(int status) {
       if (fixed.mode == mode) claims.push_back(fixed);
     }
     for (int row = 0; row < kRows; ++row) {
-      for (int column = 0; column < kColumns; ++column) claims.push_back({Claim::kPositional, mode, {row, column}});
+      for (int column = 0; column < kColumns; ++column)
+        claims.push_back({Claim::kPositional, mode, {row, column}});
     }
   }
   return claims;

@@ -67,14 +67,18 @@ bool HeaderField::SetUpModule(const Claim& claim, ParType origin, const FieldCon
   }
   // A module has no font: its size travels as the height and the weight of one.
   const com::Variant none;
-  return m_control->SetFontInfo(none, none, none, com::Variant(height), com::Variant(width), none, none) == S_OK &&
+  return m_control->SetFontInfo(none, none, none, com::Variant(height), com::Variant(width), none, none) ==
+             S_OK &&
          m_control->SetFunctionID(context.functionId) == S_OK &&
-         Bind({.id = id.Text(), .origin = origin, .labelRef = progId.Text()}, initString.Text(), context, status);
+         Bind({.id = id.Text(), .origin = origin, .labelRef = progId.Text()}, initString.Text(), context,
+              status);
 }
 
-bool HeaderField::SetUpValue(const HeaderVariable& variable, Cell cell, const FieldContext& context, int status) {
+bool HeaderField::SetUpValue(const HeaderVariable& variable, Cell cell, const FieldContext& context,
+                             int status) {
   if (HasLamp() && cell == kStatusCell) m_control->SetIsDeviceStatus(TRUE);
-  if (m_static && !variable.statusId.empty() && m_static->SetStatusVarRef(com::Bstr(variable.statusId)) != S_OK) {
+  if (m_static && !variable.statusId.empty() &&
+      m_static->SetStatusVarRef(com::Bstr(variable.statusId)) != S_OK) {
     return false;
   }
   if (!Bind(variable, L"", context, status)) return false;
@@ -87,21 +91,21 @@ bool HeaderField::SetUpValue(const HeaderVariable& variable, Cell cell, const Fi
   return !observes || com::Check(m_static->EnableObservers(status)) == S_OK;
 }
 
-bool HeaderField::Bind(const HeaderVariable& variable, const std::wstring& legend, const FieldContext& context,
-                       int status) {
+bool HeaderField::Bind(const HeaderVariable& variable, const std::wstring& legend,
+                       const FieldContext& context, int status) {
   const HRESULT result = com::Guard([&] {
-           const com::Bstr id(variable.id), empty(L"");
-           VarType type = TYPE_UNKNOWN;
-           HandlingType handling = kREADONLY;
-           com::Check(context.model->GetParameterType(id, variable.origin, &type, &handling));
-           com::Check(m_control->SetType(variable.origin, type, ControlTypeOf(m_kind)));
-           com::Check(m_control->SetModuleID(com::Bstr(context.moduleId)));
-           com::Check(m_control->SetFunctionID(context.functionId));
-           const HRESULT answer = com::Check(m_control->SetVariableInfo(
-               id, com::Bstr(variable.labelRef), com::Bstr(legend), kDISPLAYALWAYS, empty, empty,
-               context.model.Get(), context.manager.Get(), context.processing.Get(), status));
-           m_control->SetState(com::Variant(kStateUnknown));
-           return answer;
+    const com::Bstr id(variable.id), empty(L"");
+    VarType type = TYPE_UNKNOWN;
+    HandlingType handling = kREADONLY;
+    com::Check(context.model->GetParameterType(id, variable.origin, &type, &handling));
+    com::Check(m_control->SetType(variable.origin, type, ControlTypeOf(m_kind)));
+    com::Check(m_control->SetModuleID(com::Bstr(context.moduleId)));
+    com::Check(m_control->SetFunctionID(context.functionId));
+    const HRESULT answer = com::Check(m_control->SetVariableInfo(
+        id, com::Bstr(variable.labelRef), com::Bstr(legend), kDISPLAYALWAYS, empty, empty,
+        context.model.Get(), context.manager.Get(), context.processing.Get(), status));
+    m_control->SetState(com::Variant(kStateUnknown));
+    return answer;
   });
   return result == S_OK;
 }

@@ -45,7 +45,8 @@ class HeaderField {
   bool CreateControl(HWND parent, const FieldContext& context);
   bool SetUpModule(const Claim& claim, ParType origin, const FieldContext& context, int status);
   bool SetUpValue(const HeaderVariable& variable, Cell cell, const FieldContext& context, int status);
-  bool Bind(const HeaderVariable& variable, const std::wstring& legend, const FieldContext& context, int status);
+  bool Bind(const HeaderVariable& variable, const std::wstring& legend, const FieldContext& context,
+            int status);
 
   HeaderVarType m_kind;
   ax::HostWindow m_host;

@@ -4,7 +4,8 @@
 
 namespace header {
 
-std::optional<HeaderVariable> FindHeaderVariable(IGuiXmlModel& model, Mode mode, const std::wstring& mapping) {
+std::optional<HeaderVariable> FindHeaderVariable(IGuiXmlModel& model, Mode mode,
+                                                 const std::wstring& mapping) {
   HeaderVariable variable;
   com::Bstr id, labelRef, statusId;
   const HRESULT answer = model.GetHeaderVarRef(mode, com::Bstr(mapping), id.Put(), &variable.origin,

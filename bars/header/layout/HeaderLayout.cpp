@@ -39,7 +39,8 @@ Columns Measure(const Needs& needs) {
       if (!need) continue;
       columns.rowHeight = std::max(columns.rowHeight, need->height);
       columns.label[column] = std::max(columns.label[column], LabelRoom(*need));
-      if (!Spans(needs, {row, column})) columns.value[column] = std::max(columns.value[column], ValueRoom(*need));
+      if (!Spans(needs, {row, column}))
+        columns.value[column] = std::max(columns.value[column], ValueRoom(*need));
     }
     columns.width += columns.label[column] + columns.value[column] + kColumnGaps;
   }
@@ -49,7 +50,8 @@ Columns Measure(const Needs& needs) {
   return columns;
 }
 
-Grid<std::optional<FieldPlace>> PlaceFields(const Needs& needs, const Columns& columns, long x, long available) {
+Grid<std::optional<FieldPlace>> PlaceFields(const Needs& needs, const Columns& columns, long x,
+                                            long available) {
   Grid<std::optional<FieldPlace>> places;
   for (int column = 0; column < kColumns; ++column) {
     const long label = columns.label[column];
@@ -60,7 +62,8 @@ Grid<std::optional<FieldPlace>> PlaceFields(const Needs& needs, const Columns& c
       const long value = Spans(needs, cell) ? ValueRoom(*need) : columns.value[column];
       const RECT rect = ui::RectAt(x, row * columns.rowHeight, label + kGap + value, columns.rowHeight);
       const FieldWidths granted = {label - LampRoom(*need),
-                                   std::max(value, columns.value[column]) - UnitRoom(*need), need->widths.unit};
+                                   std::max(value, columns.value[column]) - UnitRoom(*need),
+                                   need->widths.unit};
       places[cell.Index()] = {granted, rect, rect.right < available};
     }
     x += label + columns.value[column] + kColumnGaps;
@@ -75,7 +78,8 @@ bool LeftHasRoom(PictureNeed left, PictureNeed right, const Columns& columns, lo
 
 }  // namespace
 
-HeaderLayout LayOutHeader(long width, const Needs& needs, std::optional<PictureNeed> left, PictureNeed right) {
+HeaderLayout LayOutHeader(long width, const Needs& needs, std::optional<PictureNeed> left,
+                          PictureNeed right) {
   const long available = right.onTop ? width - right.width : width;
   const Columns columns = Measure(needs);
   const bool leftShown = left && LeftHasRoom(*left, right, columns, available);

@@ -17,7 +17,8 @@ std::optional<ToolbarResource> LoadToolbarResource(HINSTANCE module, UINT id) {
   const HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(kResourceType));
   const void* data = resource ? LockResource(LoadResource(module, resource)) : nullptr;
   if (!data) return std::nullopt;
-  return ParseToolbarResource({static_cast<const WORD*>(data), SizeofResource(module, resource) / sizeof(WORD)});
+  return ParseToolbarResource(
+      {static_cast<const WORD*>(data), SizeofResource(module, resource) / sizeof(WORD)});
 }
 
 }  // namespace toolbar
