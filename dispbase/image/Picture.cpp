@@ -4,28 +4,12 @@
 
 #include <gdiplus.h>
 
+#include "dispbase/image/GdiplusSession.h"
+
 namespace {
 
 constexpr UINT kMaxSide = 32767;  // window messages carry sizes in 16 bits
 constexpr uint64_t kMaxPixels = 32 * 1024 * 1024;
-
-// Running only while a picture is read, GDI+ never has to be shut down from an unloading library.
-class GdiplusSession {
- public:
-  GdiplusSession() {
-    const Gdiplus::GdiplusStartupInput input;
-    m_started = Gdiplus::GdiplusStartup(&m_token, &input, nullptr) == Gdiplus::Ok;
-  }
-  GdiplusSession(const GdiplusSession&) = delete;
-  ~GdiplusSession() {
-    if (m_started) Gdiplus::GdiplusShutdown(m_token);
-  }
-  bool Started() const { return m_started; }
-
- private:
-  ULONG_PTR m_token = 0;
-  bool m_started = false;
-};
 
 bool IsUsableSize(UINT width, UINT height) {
   const uint64_t pixels = uint64_t{width} * height;
