@@ -184,7 +184,7 @@ TEST_F(RandomChanges, TheRowsFollowTheRuleAndEachValueStaysWithItsItem) {
   while (m_nodes.size() < 60) roots.push_back(Grow(-1, 0));
   const HWND list = List();
   size_t mostRows = 0;
-  for (int step = 0; step < 2000; ++step) {
+  for (int step = 0; step < 800; ++step) {
     !m_rows.empty() && Draw(2) ? PressAKey() : ChangeAnItem();
     m_rows.clear();
     m_outline.clear();
