@@ -103,7 +103,7 @@ double FillBareList(HWND like) {
                .style = ui::Style(like),
                .rect = ui::ClientRect(like)});
   const HWND view = list.Handle();
-  list.Unsubclass();
+  list.Unsubclass();  // bare; it goes with its parent
   for (const int kind : {LVSIL_SMALL, LVSIL_STATE})
     ListView_SetImageList(view, ListView_GetImageList(like, kind), kind);
   for (int index = 0; index <= TREE_COLUMN_ID_UNIT; ++index) {

@@ -149,7 +149,20 @@ bool ListView::ShowWaitCursor() const {
 LRESULT ListView::PrepareRow(NMLVCUSTOMDRAW& draw, const TextStyle& style) {
   if (style.bold) SelectObject(draw.nmcd.hdc, BoldFont());
   if (style.color) draw.clrText = *style.color;
-  return style.bold || style.color ? CDRF_NEWFONT | CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT;
+  const LRESULT answer = style.bold || style.color ? CDRF_NEWFONT | CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT;
+  const bool selected = ListView_GetItemState(Handle(), draw.nmcd.dwItemSpec, LVIS_SELECTED) != 0;
+  return selected ? answer | CDRF_NOTIFYSUBITEMDRAW : answer;
+}
+
+// Only the label shows the selection. In a list with custom draw, Wine would mark value and unit as well.
+LRESULT ListView::PrepareCell(NMLVCUSTOMDRAW& draw, const TextStyle& style) {
+  if (draw.iSubItem != TREE_COLUMN_ID_LABEL) {
+    draw.nmcd.uItemState &= ~CDIS_SELECTED;
+    draw.clrText = style.color.value_or(ListView_GetTextColor(Handle()));
+    draw.clrTextBk = ListView_GetTextBkColor(Handle());
+  }
+  if (style.bold) SelectObject(draw.nmcd.hdc, BoldFont());
+  return style.bold ? CDRF_NEWFONT : CDRF_DODEFAULT;
 }
 
 HFONT ListView::BoldFont() {
@@ -166,7 +179,7 @@ void ListView::CreateToolTip() {
   m_toolTip.Create({.className = TOOLTIPS_CLASSW, .parent = Handle(), .style = WS_POPUP | TTS_NOPREFIX});
   // The older size of the structure is the one that every version of the common controls takes.
   TTTOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE,
-                   .uFlags = TTF_IDISHWND | TTF_SUBCLASS,
+                   .uFlags = TTF_IDISHWND,
                    .hwnd = GetParent(Handle()),
                    .uId = reinterpret_cast<UINT_PTR>(Handle()),
                    .lpszText = LPSTR_TEXTCALLBACKW};
@@ -182,8 +195,13 @@ void ListView::RestartToolTipOnNewRow() {
   m_toolTip.Send(TTM_ACTIVATE, TRUE);
 }
 
+// The tooltip could subclass the list to watch the mouse, but that slows down every message of every row.
 ui::Result ListView::OnMessage(const ui::Message& message) {
+  if (message.id < WM_MOUSEFIRST || message.id > WM_MOUSELAST) return ui::kUnhandled;
   if (message.id == WM_MOUSEMOVE) RestartToolTipOnNewRow();
+  MSG event{Handle(), message.id, message.wParam, message.lParam, static_cast<DWORD>(GetMessageTime())};
+  GetCursorPos(&event.pt);
+  m_toolTip.Send(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&event));
   return ui::kUnhandled;
 }
 

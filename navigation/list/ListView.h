@@ -47,8 +47,9 @@ class ListView : public ui::Window {
   // True when the mouse is over the list, and the cursor was set.
   bool ShowWaitCursor() const;
 
-  // The answer to the pre-paint notice of a row.
+  // The answers to the pre-paint notices of a row, and of a cell in the selected row.
   LRESULT PrepareRow(NMLVCUSTOMDRAW& draw, const TextStyle& style);
+  LRESULT PrepareCell(NMLVCUSTOMDRAW& draw, const TextStyle& style);
 
   HWND ToolTip() const { return m_toolTip.Handle(); }
 

@@ -66,10 +66,13 @@ void CTreeListCtrl::OnItemClick(const NMITEMACTIVATE& click, bool isDouble) {
 }
 
 LRESULT CTreeListCtrl::OnCustomDraw(NMLVCUSTOMDRAW& draw) {
-  if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
-  if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
+  const DWORD stage = draw.nmcd.dwDrawStage;
+  if (stage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+  if ((stage & ~CDDS_SUBITEM) != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
   const ItemHandle item = m_tree.ItemInRow(static_cast<int>(draw.nmcd.dwItemSpec));
-  return item == kNoItem ? CDRF_DODEFAULT : m_view.PrepareRow(draw, TextStyleOf(m_tree[item].icon));
+  if (item == kNoItem) return CDRF_DODEFAULT;
+  const TextStyle style = TextStyleOf(m_tree[item].icon);
+  return stage & CDDS_SUBITEM ? m_view.PrepareCell(draw, style) : m_view.PrepareRow(draw, style);
 }
 
 void CTreeListCtrl::GetTooltipText(NMTTDISPINFOW& info) const {

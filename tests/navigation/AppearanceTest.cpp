@@ -88,6 +88,17 @@ TEST_F(Appearance, TheIconsStyleBitsColourTheTextAndMakeItBold) {
   }
 }
 
+TEST_F(Appearance, TheSelectionMarksTheLabelAlone) {
+  AddModule("A");
+  Select("A");
+  m_control->KXSetFocus();
+  UpdateWindow(List());
+  const RECT label = PartOfRow(0, LVIR_LABEL);
+  const ui::ClientDc dc(List());
+  EXPECT_EQ(GetPixel(dc, label.left + 1, label.top + 2), GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(GetPixel(dc, label.right + 10, label.top + 2), GetSysColor(COLOR_WINDOW));
+}
+
 // The text of the tooltip that is on the screen, if any.
 std::wstring ShownToolTip() {
   for (HWND tip = nullptr; (tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr));) {
