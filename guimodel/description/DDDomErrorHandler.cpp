@@ -14,8 +14,8 @@ void CDDDomErrorHandler::error(const xercesc::SAXParseException& exception) {
   ++m_errorCount;
 }
 
-void CDDDomErrorHandler::fatalError(const xercesc::SAXParseException&) {
-  ++m_errorCount;
+void CDDDomErrorHandler::fatalError(const xercesc::SAXParseException& exception) {
+  error(exception);  // The box says neither where nor what.
   MessageBoxW(nullptr, L"FATAL ERROR found parsing VORTIL XML file!", L"XML Reader", MB_OK);
 }
 

@@ -1,24 +1,10 @@
-// While it lives, every message box of this thread is noted and closed, so that no test waits for a person.
+// The host program's way of noting and closing message boxes serves the tests too.
 #pragma once
 
-#include <windows.h>
-
-#include <string>
-#include <vector>
+#include "simulator/boxes/MessageBoxSpy.h"
 
 namespace test {
 
-class MessageBoxSpy {
- public:
-  MessageBoxSpy();
-  MessageBoxSpy(const MessageBoxSpy&) = delete;
-  ~MessageBoxSpy();
-
-  // The boxes shown since the last call, each as "caption: text".
-  std::vector<std::wstring> Take();
-
- private:
-  HHOOK m_hook;
-};
+using sim::MessageBoxSpy;
 
 }  // namespace test

@@ -1,10 +1,10 @@
-#include "tests/common/MessageBoxSpy.h"
+#include "simulator/boxes/MessageBoxSpy.h"
 
 #include <utility>
 
 #include "platform/ui/WindowFunctions.h"
 
-namespace test {
+namespace sim {
 namespace {
 
 // The control that holds the text of a message box.
@@ -34,4 +34,4 @@ MessageBoxSpy::~MessageBoxSpy() { UnhookWindowsHookEx(m_hook); }
 
 std::vector<std::wstring> MessageBoxSpy::Take() { return std::exchange(g_shown, {}); }
 
-}  // namespace test
+}  // namespace sim
