@@ -178,7 +178,7 @@ HFONT ListView::BoldFont() {
 void ListView::CreateToolTip() {
   m_toolTip.Create({.className = TOOLTIPS_CLASSW, .parent = Handle(), .style = WS_POPUP | TTS_NOPREFIX});
   // The older size of the structure is the one that every version of the common controls takes.
-  TTTOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE,
+  TTTOOLINFOW tool{.cbSize = offsetof(TTTOOLINFOW, lpReserved),
                    .uFlags = TTF_IDISHWND,
                    .hwnd = GetParent(Handle()),
                    .uId = reinterpret_cast<UINT_PTR>(Handle()),
