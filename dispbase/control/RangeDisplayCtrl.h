@@ -41,6 +41,12 @@ class CRangeDisplayCtrl : public com::Extends<CParameterCtrl, IBaseRange> {
   bool CheckValueText(const std::wstring& text) const {
     return m_ranges.CheckValueText(text, m_maxTextLength);
   }
+  // For a value that the SDK reported. Its text may be none that could be typed, such as "5.0" for an integer
+  // or "12 mm", so the value also passes without its format.
+  bool IsInRange(const VARIANT& value) {
+    return value.vt == VT_EMPTY || CheckValueText(Accessor().ValueToText(value).text) ||
+           CheckValueText(ValueToText(value, Accessor().GetVarType(), {}).text);
+  }
 
  private:
   ValueRanges m_ranges;

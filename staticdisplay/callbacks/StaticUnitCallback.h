@@ -1,0 +1,34 @@
+// Tells a display control of each new unit.
+#pragma once
+
+#include "interfaces/DisplayBase.h"
+#include "interfaces/Sdk.h"
+#include "interfaces/StaticDisplay.h"
+#include "platform/com/Bstr.h"
+#include "platform/com/Object.h"
+#include "platform/com/Variant.h"
+
+namespace staticdisplay {
+
+class CStaticUnitCallback : public com::Object<IStaticUnitCallback, ISDKObserverCallback> {
+ public:
+  STDMETHODIMP SetUnitWindow(IUnknown* control) override {
+    return GuardAlive([&] { m_control = com::Query<IBaseDisplayCtrl>(control); });
+  }
+
+  // What is no text clears the unit: the old one would be wrong beside a new value.
+  STDMETHODIMP OnChange(long, VARIANT value) override {
+    return GuardAlive([&] {
+      const auto control = m_control;
+      const std::wstring unit = com::ToText(value).value_or(L"");
+      if (!control || std::exchange(m_lastUnit, unit) == unit) return S_FALSE;
+      return control->SetUnit(com::Bstr(unit));
+    });
+  }
+
+ private:
+  com::Ptr<IBaseDisplayCtrl> m_control;
+  std::optional<std::wstring> m_lastUnit;
+};
+
+}  // namespace staticdisplay
