@@ -1,0 +1,348 @@
+// The menu bar control alone.
+#include "interfaces/Messages.h"
+#include "interfaces/ProgIds.h"
+#include "platform/com/Bstr.h"
+#include "platform/ui/Drawing.h"
+#include "tests/bars/Bars.h"
+#include "tests/common/DeviceTest.h"
+#include "tests/common/Servers.h"
+
+namespace bars_test {
+namespace {
+
+using sim::Fact;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string Item(const std::string& id, const std::string& type, const std::string& action) {
+  return "<MENUBAR_ITEM MENUBAR_ID='" + id + "' MENUBAR_TYPE='" + type + "' MENUBAR_ACTION='" + action +
+         "'/>";
+}
+
+std::string Popup(const std::string& id, const std::string& content) {
+  return "<MENUBAR_POPUP MENUBAR_ID='" + id + "'>" + content + "</MENUBAR_POPUP>";
+}
+
+std::string Choice(const std::string& variable) {
+  return "<MENUBAR_VARIABLE MENUBAR_MENU_ID='Setup' MENUBAR_VARIABLE_ID='" + variable + "'/>";
+}
+
+class MenubarFixture : public test::DeviceTest {
+ protected:
+  MenubarFixture() {
+    host.Create(top.Handle(), progid::kMenuBar, {0, 0, 600, 19});
+    control = host.Control<IMenuBarCtrl>();
+  }
+  ~MenubarFixture() override {
+    control.Reset();
+    host.Destroy();
+    model.Reset();
+    EXPECT_THAT(test::BusyServers(), IsEmpty());
+  }
+
+  void DescribeBar(const std::string& rows) {
+    std::string labels =
+        test::Labelled("own", "Журнал") +
+        "<ID NAME='Unit'><ENUM ID='45'>m</ENUM><ENUM ID='49'>mm</ENUM><ENUM ID='44'>ft</ENUM></ID>"
+        "<ID NAME='Mode'><ENUM ID='0'>off</ENUM><ENUM ID='1'>on</ENUM></ID>";
+    for (const char* id : {"Device", "More", "Open", "Lost", "German", "Run", "Units"})
+      labels += test::Labelled(id, id);
+    Describe(test::MainModule("<MODULEMENUBAR>" + Popup("More", Item("own", "SETLANGUAGE", "ру")) +
+                              "</MODULEMENUBAR>") +
+                 test::Variable("Unit", "DD_ENUM8", 8,
+                                "<ENUM_ITEM VALUE='45'/><ENUM_ITEM VALUE='49'/><ENUM_ITEM VALUE='44'/>") +
+                 test::Variable("Mode", "DD_ENUM8", 8, "<ENUM_ITEM VALUE='0'/><ENUM_ITEM VALUE='1'/>") +
+                 "<MENUBAR>" + rows + "</MENUBAR>",
+             test::English("GLOBAL", labels));
+  }
+  HRESULT Load() { return control->LoadDtmMenu(model.Get(), Top(), &height); }
+  long Top() const { return ui::ToLong(top.Handle()); }
+  HWND Window() const { return host.ControlWindow(); }
+  std::string Bar() const { return Outline(GetMenu(Window())); }
+  LRESULT Command(WPARAM command, LPARAM argument = 0) const {
+    return SendMessageW(Window(), WM_COMMAND, command, argument);
+  }
+
+  test::TopWindow top;
+  ax::HostWindow host;
+  com::Ptr<IMenuBarCtrl> control;
+  long height = 0;
+};
+
+class Menubar : public MenubarFixture {
+ protected:
+  static inline const std::string kDeviceBar = "*(Open=1324 Lost=1325! - More(German=1326)) Run=1327";
+
+  Menubar() {
+    DescribeBar(Popup("Device", Item("Open", "MODULE", "Main") + Item("Lost", "MODULE", "None") +
+                                    "<MENUBAR_SEPARATOR/>" +
+                                    Popup("More", Item("German", "SETLANGUAGE", "de"))) +
+                Item("Run", "FUNCTION", "7"));
+    EXPECT_EQ(Load(), S_OK);
+  }
+  HRESULT LoadRows() { return control->LoadModuleMenu(model.Get(), Top(), com::Bstr(L"Main")); }
+  HRESULT LoadResources(UINT id = kModuleResources) {
+    return control->LoadModuleMenuH(id, id, ThisProgram(), module->Unknown());
+  }
+  bool Translates(UINT id, WPARAM key) const {
+    MSG message = {.hwnd = top.Handle(), .message = id, .wParam = key};
+    return Command(WM_KX_ACCELERATOR, reinterpret_cast<LPARAM>(&message)) != 0;
+  }
+
+  com::Ptr<FakeModule> module = com::Make<FakeModule>();
+};
+
+TEST_F(Menubar, ItemsPostTheirParameterWhichOutlastsTheMenu) {
+  EXPECT_EQ(Bar(), kDeviceBar);
+  for (const int command : {1323, 1324, 1326, 1327, 1328}) Command(command);
+  Command(command::kDeviceHelp, 3);
+
+  DescribeBar(Item("Run", "FUNCTION", "other"));
+  Load();
+  EXPECT_EQ(Bar(), "Run=1324");
+  EXPECT_THAT(TakeCommands(top), ElementsAre("1225 Main", "1236 de", "1024 7", "57670 3"));
+}
+
+TEST_F(Menubar, TheUserChoosesWithTheMouseAndTheApplicationStaysActive) {
+  EXPECT_EQ(GetActiveWindow(), top.Handle());
+  // The menu runs a message loop of its own, so the keys are given from a timer.
+  SetTimer(top.Handle(), 1, 10, [](HWND window, UINT, UINT_PTR timer, DWORD) {
+    if (!IsWindowVisible(FindWindowW(L"#32768", nullptr))) return;
+    KillTimer(window, timer);
+    for (const WPARAM key : {VK_DOWN, VK_RETURN}) PostMessageW(window, WM_KEYDOWN, key, 0);
+  });
+  test::Click(top.Handle(), {15, height / 2});
+  Texts commands;
+  EXPECT_TRUE(test::PumpUntil([&] { return !(commands = TakeCommands(top)).empty(); }));
+  EXPECT_THAT(commands, ElementsAre("1225 Main"));
+  EXPECT_EQ(GetActiveWindow(), top.Handle());
+}
+
+TEST_F(Menubar, WithoutRowsTheBarStaysButDoesNothingAndWithoutAModelItIsEmpty) {
+  DescribeBar("");
+  LoadResources();
+  EXPECT_EQ(Load(), S_FALSE);
+  EXPECT_EQ(Bar(), kDeviceBar);
+  Command(1324);
+  EXPECT_THAT(TakeCommands(top), IsEmpty());
+  EXPECT_EQ(control->LoadDtmMenu(model.Get(), Top(), nullptr), E_POINTER);
+  EXPECT_EQ(control->LoadDtmMenu(nullptr, Top(), &height), S_FALSE);
+  EXPECT_EQ(Bar(), "");
+}
+
+TEST_F(Menubar, ALabelIsAsWideAsItsTextAndABarThatWrapsReportsItsHeight) {
+  MEASUREITEMSTRUCT item = {.CtlType = ODT_MENU, .itemID = HandleToULong(GetSubMenu(GetMenu(Window()), 0))};
+  SendMessageW(Window(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&item));
+  EXPECT_EQ(item.itemWidth, ui::TextExtent(ui::MakeIconTitleFont().get(), L"Device").cx + 2u);
+  EXPECT_EQ(item.itemHeight, static_cast<UINT>(height));
+
+  test::Pump();
+  top.received.clear();
+  ui::Move(host.Handle(), {0, 0, 60, 100});
+  test::Pump();
+  ASSERT_EQ(top.received.size(), 1u);
+  EXPECT_EQ(top.received[0].wParam, WPARAM{WM_MENUHEIGHTCHANGED});
+  EXPECT_GT(top.received[0].lParam, height);
+  EXPECT_EQ(ui::RectInParent(Window()).top, 100 - top.received[0].lParam);
+}
+
+TEST_F(Menubar, AModulesRowsKeepEveryCharacterAndStandOnce) {
+  for (int time = 0; time < 2; ++time) EXPECT_EQ(LoadRows(), S_OK);
+  EXPECT_EQ(Bar(), kDeviceBar + " Main(More(Журнал=1328))");
+  Command(1328);
+  EXPECT_THAT(TakeCommands(top), ElementsAre("1236 ру"));
+
+  EXPECT_EQ(control->LoadModuleMenu(nullptr, Top(), com::Bstr(L"Main")), S_FALSE);
+  EXPECT_EQ(control->LoadModuleMenu(model.Get(), Top(), com::Bstr(L"None")), S_FALSE);
+  EXPECT_EQ(Bar(), kDeviceBar);
+}
+
+TEST_F(Menubar, AModulesResourcesJoinTheBarOnceAndItsCommandsReachIt) {
+  LoadRows();
+  for (int time = 0; time < 3; ++time) EXPECT_EQ(LoadResources(), S_OK);
+  EXPECT_EQ(Bar(), kDeviceBar + " *(Start=100 - View(Grid=101)) *(Stop=103)");
+
+  module->states = {{101, {.checked = true, .enabled = true}}, {103, {.checked = false, .enabled = false}}};
+  SendMessageW(Window(), WM_ENTERIDLE, MSGF_MENU, 0);
+  EXPECT_EQ(Bar(), kDeviceBar + " *(Start=100 - View(Grid=101+)) *(Stop=103!)");
+
+  for (const int command : {101, 1324, 57670}) Command(command);
+  EXPECT_THAT(module->executed, ElementsAre(101, 57670));
+  EXPECT_THAT(TakeCommands(top), ElementsAre("1225 Main"));
+
+  EXPECT_EQ(control->RemoveModuleMenu(nullptr), S_OK);
+  Command(100);
+  EXPECT_EQ(module->executed.size(), 2u);
+  EXPECT_THAT(Bar(), testing::HasSubstr("Start=100"));
+
+  EXPECT_EQ(control->LoadModuleMenuH(kModuleResources, 0, ThisProgram(), nullptr), S_FALSE);
+  EXPECT_EQ(control->LoadModuleMenuH(kModuleResources, 0, 0, module->Unknown()), S_FALSE);
+  EXPECT_EQ(Bar(), kDeviceBar);
+}
+
+TEST_F(Menubar, AcceleratorsWorkWhileTheirModuleIsShownAndAllowsThem) {
+  LoadResources();
+  EXPECT_FALSE(Translates(WM_KEYDOWN, VK_F6));
+  EXPECT_FALSE(Translates(WM_LBUTTONDOWN, VK_F5));
+  EXPECT_TRUE(Translates(WM_KEYDOWN, VK_F5));
+  module->states[100] = {.checked = false, .enabled = false};
+  Translates(WM_KEYDOWN, VK_F5);
+  EXPECT_THAT(module->executed, ElementsAre(100));
+
+  LoadResources(kModuleResources + 1);
+  EXPECT_FALSE(Translates(WM_KEYDOWN, VK_F5));
+  LoadResources();
+  Load();
+  EXPECT_FALSE(Translates(WM_KEYDOWN, VK_F5));
+  EXPECT_EQ(Bar(), kDeviceBar);
+}
+
+TEST_F(Menubar, TheButtonBarHasTextButtonsForPopupsOrImageButtonsForCommands) {
+  host.Create(top.Handle(), progid::kMenuBar, {0, 0, 600, 30});
+  control = host.Control<IMenuBarCtrl>();
+  long width = 0, window = 0;
+  EXPECT_EQ(control->GetControlWindow(&window), S_OK);
+  EXPECT_EQ(ui::ToWindow(window), Window());
+  EXPECT_EQ(control->GetMaxSize(&width, &height), S_OK);
+  EXPECT_EQ(width, 600);
+  EXPECT_EQ(control->AddButton(com::Bstr(L"early"), 1, Top(), TBSTATE_ENABLED, 0), S_FALSE);
+  EXPECT_EQ(control->LoadImageList(model.Get(), Top(), 0, kModuleResources, 16, 8, 0), S_FALSE);
+  EXPECT_EQ(control->LoadToolbarImageList(Top(), ThisProgram(), 1, 16, 8, 0), S_FALSE);
+
+  EXPECT_EQ(control->LoadImageList(model.Get(), Top(), ThisProgram(), kModuleResources, 16, 8, 0), S_OK);
+  EXPECT_EQ(Buttons(ToolbarIn(Window())), "1327:-2");
+  wchar_t label[20] = L"";
+  SendMessageW(ToolbarIn(Window()), TB_GETBUTTONTEXTW, 1327, reinterpret_cast<LPARAM>(label));
+  EXPECT_STREQ(label, L"Device");
+  Command(1327);
+
+  EXPECT_EQ(control->LoadToolbarImageList(Top(), ThisProgram(), kModuleResources, 16, 8, 0), S_OK);
+  EXPECT_EQ(control->AddToolbarButton(1, 2, Top(), TBSTATE_ENABLED, 0), S_OK);
+  EXPECT_EQ(Buttons(ToolbarIn(Window())), "1326:1");
+  Command(1326);
+  EXPECT_THAT(TakeCommands(top), ElementsAre("1236 de"));
+  EXPECT_EQ(control->GetMaxSize(&width, &height), S_OK);
+  EXPECT_LT(width, 32);
+}
+
+class EnumPopups : public MenubarFixture {
+ protected:
+  EnumPopups() {
+    DescribeBar(Popup("Device", Popup("Units", Choice("Unit")) + Item("Open", "MODULE", "Main")) +
+                Popup("More", Choice("Mode")));
+    sdk->Set(L"Unit", 49L);
+    sdk->Set(L"Unit", Fact::ValidItems, sim::ValidItems({45, 49, 44}));
+    control->Initialize(nullptr, sdk->Unknown(), 2);
+  }
+  // The first popup on the bar.
+  std::string Device() const { return Outline(GetSubMenu(GetMenu(Window()), 0)); }
+  HMENU Units() const { return GetSubMenu(GetSubMenu(GetMenu(Window()), 0), 0); }
+};
+
+TEST_F(EnumPopups, APopupOpensOnlyWhileAllFourFactsAllowIt) {
+  Load();
+  EXPECT_EQ(Bar(), "*(*( m=1324  mm=1325+  ft=1326) Open=1327) *()!");
+  EXPECT_THAT(sdk->Observed(L"Mode", sim::kOnline),
+              ElementsAre(Fact::Value, Fact::Validity, Fact::ValidItems, Fact::PopupState));
+  sdk->Set(L"Mode", Fact::ValidItems, sim::ValidItems({0, 1}));
+  sdk->Send(L"Mode", Fact::Value, com::Variant());
+  EXPECT_THAT(Bar(), testing::EndsWith(" *()!"));
+  sdk->Set(L"Mode", 0L);
+  EXPECT_THAT(Bar(), testing::EndsWith(" *( off=1328+  on=1329)"));
+
+  for (const Fact fact : {Fact::Validity, Fact::PopupState}) {
+    sdk->Set(L"Unit", fact, 0L);
+    EXPECT_EQ(Device(), "*( m=1324  mm=1325+  ft=1326)! Open=1327");
+    Command(1324);
+    sdk->Set(L"Unit", fact, 1L);
+    EXPECT_EQ(Device(), "*( m=1324  mm=1325+  ft=1326) Open=1327");
+  }
+  EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
+}
+
+TEST_F(EnumPopups, WhatChangesNothingLeavesThePopupAlone) {
+  Load();
+  const HMENU before = Units();
+  sdk->Set(L"Unit", 49L);
+  sdk->Send(L"Unit", Fact::Value, VARIANT{{{VT_NULL}}});
+  sdk->Send(L"Unit", Fact::ValidItems, com::Variant(L"no list"));
+  for (const long id : {-1, 4, 259}) host.Control<ISDKObserverCallback>()->OnChange(id, com::Variant(45L));
+  EXPECT_EQ(Units(), before);
+  host.Control<ISDKObserverCallback>()->OnChange(3, com::Variant(45L));
+  EXPECT_EQ(Outline(Units()), " m=1324+  mm=1325  ft=1326");
+  EXPECT_FALSE(IsMenu(before));
+}
+
+TEST_F(EnumPopups, AnEntryWritesItsValueOnTheBarsChannel) {
+  control->Initialize(nullptr, sdk->Unknown(), 0);
+  Load();
+  sdk->journal.TakeCalls();
+  Command(1326);
+  EXPECT_THAT(sdk->journal.TakeCalls(),
+              ElementsAre("GetDDProcessing", "GetItem Setup", "GetItem Unit", "EnterMenu Setup",
+                          "BeginItem Setup/Unit", "ProcessItem Setup/Unit I4 44", "EndItem Setup/Unit",
+                          "LeaveMenu Setup"));
+  EXPECT_EQ(Outline(Units()), " m=1324  mm=1325  ft=1326+");
+  EXPECT_EQ(com::ToLong(*sdk->facts.Get({L"Unit", Fact::Value, sim::kOnline})), 49);
+
+  sdk->Fail("GetItem Setup");
+  Command(1324);
+  EXPECT_THAT(sdk->journal.TakeCalls({"Menu", "ProcessItem"}), IsEmpty());
+}
+
+TEST_F(EnumPopups, WithoutPermissionTheEntriesAreGrayedAndWriteNothing) {
+  Load();
+  control->SetDTMWriteHandling(FALSE);
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_EQ(Device(), "*( m=1324!  mm=1325+!  ft=1326!) Open=1327");
+    Command(1324);
+    Load();
+  }
+  EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
+  control->SetDTMWriteHandling(TRUE);
+  EXPECT_EQ(Outline(Units()), " m=1324  mm=1325+  ft=1326");
+  Command(1324);
+  EXPECT_THAT(sdk->TakeWrites(), ElementsAre("Unit I4 45"));
+}
+
+TEST_F(EnumPopups, NoListMakesAnEntryWriteAnotherValue) {
+  sdk->Set(L"Mode", 0L);
+  sdk->Set(L"Mode", Fact::ValidItems, sim::ValidItems({0, 1}));
+  Load();
+  sdk->Set(L"Unit", Fact::ValidItems, sim::ValidItems({44, 44, 44, 44, 7, 44, 49}));
+  EXPECT_EQ(Outline(Units()), " ft=1326  mm=1325+");
+  for (int command = 1324; command <= 1329; ++command) Command(command);
+  EXPECT_THAT(sdk->TakeWrites(), ElementsAre("Unit I4 49", "Unit I4 44", "Mode I4 0", "Mode I4 1"));
+  EXPECT_THAT(TakeCommands(top), ElementsAre("1225 Main"));
+
+  DescribeBar(Item("Run", "FUNCTION", "7") + Choice("Unit"));
+  Load();
+  Command(1324);
+  EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
+  EXPECT_THAT(TakeCommands(top), IsEmpty());
+}
+
+TEST_F(EnumPopups, ObserversEndWithTheirMenuAlsoInTheMiddleOfACall) {
+  sdk->facts.notifyInAdvise = true;
+  for (int time = 0; time < 3; ++time) Load();
+  EXPECT_EQ(sdk->facts.Registered().size(), 8u);
+  sdk->processing.onDone = [&](const sim::Call&) { Load(); };
+  Command(1324);
+  EXPECT_EQ(Outline(Units()), " m=1324+  mm=1325  ft=1326");
+
+  EXPECT_EQ(control->Disconnect(), S_OK);
+  EXPECT_THAT(sdk->Leftovers(), IsEmpty());
+  sdk->journal.TakeCalls();
+  Command(1325);
+  EXPECT_THAT(sdk->journal.TakeCalls(), IsEmpty());
+
+  control->Initialize(nullptr, sdk->Unknown(), 1);
+  sdk->journal.onCall = [&](const sim::Call& call) {
+    if (call.operation == "Activate") host.Destroy();
+    return S_OK;
+  };
+  Load();
+}
+
+}  // namespace
+}  // namespace bars_test
