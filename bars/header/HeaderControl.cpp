@@ -134,7 +134,7 @@ long CHeaderControl::Layout() {
 }
 
 HRESULT CHeaderControl::Repaint() {
-  if (Handle()) InvalidateRect(Handle(), nullptr, TRUE);
+  ui::Repaint(Handle());
   return S_OK;
 }
 

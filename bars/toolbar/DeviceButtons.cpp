@@ -59,15 +59,15 @@ void DeviceButtons::RemoveImages() {
   m_firstImage = ImageList_GetImageCount(m_strip.Images());
 }
 
-int DeviceButtons::AddImages(IGuiXmlModel& model) {
+int DeviceButtons::LoadImages(IGuiXmlModel& model) {
   com::Bstr path;
   if (model.GetToolbarIconsList(path.Put()) != S_OK || !m_strip.Images()) return 0;
-  AddFileImages(m_strip.Images(), path.Text());
+  AddImages(m_strip.Images(), ui::LoadStrip(path.Text()));
   return ImageList_GetImageCount(m_strip.Images());
 }
 
 HRESULT DeviceButtons::AddButtons(IGuiXmlModel& model, int position) {
-  const int imageCount = AddImages(model);
+  const int imageCount = LoadImages(model);
   com::Variant table;
   HRESULT result = com::Check(model.GetToolbarItems(table.Put()));
   int command = WM_KX_TOOLBAR_COMMAND;

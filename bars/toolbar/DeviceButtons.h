@@ -33,7 +33,7 @@ class DeviceButtons {
   void RemoveImages();
   HRESULT AddButtons(IGuiXmlModel& model, int position);
   // Returns the number of images in the list, or 0 when the description added none.
-  int AddImages(IGuiXmlModel& model);
+  int LoadImages(IGuiXmlModel& model);
   Records UncheckedButtons() const;
 
   bars::ButtonStrip& m_strip;

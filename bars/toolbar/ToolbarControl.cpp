@@ -45,7 +45,7 @@ bool CToolbarControl::CreateStrip(HINSTANCE module, UINT bitmapId, SIZE imageSiz
   m_device.Forget();
   ui::ImageList images(
       ImageList_Create(imageSize.cx, imageSize.cy, ILC_MASK | ILC_COLOR8, kInitialImages, grow));
-  AddResourceImages(images.get(), module, bitmapId, mask);
+  AddImages(images.get(), ui::LoadStrip(module, bitmapId), mask);
   m_strip.Create(Handle(), bars::ButtonStrip::Look::Images, std::move(images));
   return m_strip.Images() != nullptr;
 }

@@ -45,9 +45,9 @@ class MenubarFixture : public test::DeviceTest {
         test::Labelled("own", "Журнал") +
         "<ID NAME='Unit'><ENUM ID='45'>m</ENUM><ENUM ID='49'>mm</ENUM><ENUM ID='44'>ft</ENUM></ID>"
         "<ID NAME='Mode'><ENUM ID='0'>off</ENUM><ENUM ID='1'>on</ENUM></ID>";
-    for (const char* id : {"Device", "More", "Open", "Lost", "German", "Run", "Units"})
+    for (const char* id : {"Device", "More", "Open", "Lost", "German", "Run", "Units", "Log"})
       labels += test::Labelled(id, id);
-    Describe(test::MainModule("<MODULEMENUBAR>" + Popup("More", Item("own", "SETLANGUAGE", "ру")) +
+    Describe(test::MainModule("<MODULEMENUBAR>" + Popup("Log", Item("own", "SETLANGUAGE", "ру")) +
                               "</MODULEMENUBAR>") +
                  test::Variable("Unit", "DD_ENUM8", 8,
                                 "<ENUM_ITEM VALUE='45'/><ENUM_ITEM VALUE='49'/><ENUM_ITEM VALUE='44'/>") +
@@ -148,7 +148,7 @@ TEST_F(Menubar, ALabelIsAsWideAsItsTextAndABarThatWrapsReportsItsHeight) {
 
 TEST_F(Menubar, AModulesRowsKeepEveryCharacterAndStandOnce) {
   for (int time = 0; time < 2; ++time) EXPECT_EQ(LoadRows(), S_OK);
-  EXPECT_EQ(Bar(), kDeviceBar + " Main(More(Журнал=1328))");
+  EXPECT_EQ(Bar(), kDeviceBar + " Main(Log(Журнал=1328))");
   Command(1328);
   EXPECT_THAT(TakeCommands(top), ElementsAre("1236 ру"));
 

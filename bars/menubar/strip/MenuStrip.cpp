@@ -43,7 +43,7 @@ void MenuStrip::Show() {
   SetMenu(window, Bar());
   Redraw();
   ui::Show(window, true);
-  InvalidateRect(window, nullptr, TRUE);
+  ui::Repaint(window);
   EnableWindow(window, TRUE);
 }
 
