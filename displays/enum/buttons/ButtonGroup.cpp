@@ -1,0 +1,64 @@
+#include "displays/enum/buttons/ButtonGroup.h"
+
+#include <algorithm>
+
+namespace displays {
+
+RECT ButtonGroup::Row(int index) const {
+  RECT row = m_firstRow;
+  OffsetRect(&row, 0, index * ui::Height(row));
+  return row;
+}
+
+// The buttons that there are stay, so that the focus survives a change of the items or the language.
+void ButtonGroup::OnItemsChanged() {
+  for (int index = static_cast<int>(m_buttons.size()); index < Count(); ++index) {
+    const DWORD kind = index == 0 ? m_kind | WS_GROUP : m_kind;
+    m_buttons.push_back(
+        std::make_unique<CDtmRadioCtrlT>(m_site.dialog, Row(index), kind, m_site.font, !m_site.writable));
+  }
+  for (int index = 0; index < Count(); ++index) ButtonAt(index).SetText(Items()[index].text);
+  while (m_buttons.size() > Items().size()) {
+    // Out of the list first: the end of a focused window comes back in as a message.
+    const auto surplus = std::move(m_buttons.back());
+    m_buttons.pop_back();
+  }
+}
+
+bool ButtonGroup::Place(int left, int width) {
+  if (m_firstRow.left == left && ui::Width(m_firstRow) == width) return true;
+  m_firstRow.left = left;
+  m_firstRow.right = left + width;
+  for (int index = 0; index < Count(); ++index) ButtonAt(index).Place(Row(index));
+  return true;
+}
+
+int ButtonGroup::Bottom() const { return Row(std::max(Count(), 1)).top; }
+
+int ButtonGroup::IndexOfWindow(HWND window) const {
+  for (int index = 0; index < Count(); ++index) {
+    if (ButtonAt(index).Handle() == window) return index;
+  }
+  return kNone;
+}
+
+int ButtonGroup::Neighbour(int index, int direction) const {
+  return std::clamp(index + direction, 0, Count() - 1);
+}
+
+void ButtonGroup::OnCommand(UINT code, HWND window) {
+  const int index = IndexOfWindow(window);
+  if (index == kNone) return;
+  if (code == BN_SETFOCUS) m_site.listener.OnFocusGained(window);
+  if (code == BN_CLICKED && IsChoice(ButtonAt(index))) m_site.listener.OnChosen();
+}
+
+bool ButtonGroup::OnChar(wchar_t character) {
+  const bool up = character == VK_LEFT || character == VK_UP;
+  const bool down = character == VK_RIGHT || character == VK_DOWN;
+  if (!(up || down) || !m_site.writable || Items().empty()) return false;
+  Step(up ? -1 : 1);
+  return true;
+}
+
+}  // namespace displays

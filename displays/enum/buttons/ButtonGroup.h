@@ -1,0 +1,40 @@
+// What radio buttons and check boxes have in common: one button for each item, one below the other.
+#pragma once
+
+#include <memory>
+
+#include "displays/enum/buttons/DtmRadioCtrl.h"
+#include "displays/enum/presentations/Presentation.h"
+
+namespace displays {
+
+class ButtonGroup : public Presentation {
+ public:
+  bool Place(int left, int width) override;
+  int Bottom() const override;
+  void OnCommand(UINT code, HWND window) override;
+  bool OnChar(wchar_t character) override;
+  void Disconnect() override { SetItems({}); }
+
+ protected:
+  ButtonGroup(const Site& site, DWORD kind) : Presentation(site), m_kind(kind), m_firstRow(site.row) {}
+
+  virtual bool IsChoice(const CDtmRadioCtrlT& /*clicked*/) const { return true; }
+  // An arrow key: -1 is up, 1 is down.
+  virtual void Step(int direction) = 0;
+
+  CDtmRadioCtrlT& ButtonAt(int index) const { return *m_buttons[index]; }
+  int IndexOfWindow(HWND window) const;
+  // Stops at either end.
+  int Neighbour(int index, int direction) const;
+
+ private:
+  void OnItemsChanged() override;
+  RECT Row(int index) const;
+
+  const DWORD m_kind;
+  RECT m_firstRow;
+  std::vector<std::unique_ptr<CDtmRadioCtrlT>> m_buttons;
+};
+
+}  // namespace displays

@@ -1,0 +1,19 @@
+// A set of bits as a group of check boxes. Bits that no box shows are written as 0.
+#pragma once
+
+#include "displays/enum/buttons/ButtonGroup.h"
+
+namespace displays {
+
+class CheckBoxPresentation : public ButtonGroup {
+ public:
+  explicit CheckBoxPresentation(const Site& site) : ButtonGroup(site, BS_AUTOCHECKBOX) {}
+
+  bool Show(std::optional<long> value) override;
+  std::optional<long> Chosen() const override;
+
+ private:
+  void Step(int direction) override;
+};
+
+}  // namespace displays

@@ -1,0 +1,52 @@
+#include "displays/enum/buttons/DtmRadioCtrl.h"
+
+#include "displays/enum/ItemWidth.h"
+#include "platform/text/Strings.h"
+
+namespace displays {
+namespace {
+
+constexpr POINT kCaptionOffset = {20, 3};
+
+RECT CaptionRect(RECT button) {
+  OffsetRect(&button, kCaptionOffset.x, kCaptionOffset.y);
+  button.right -= RoomBesideItemText();
+  return button;
+}
+
+}  // namespace
+
+CDtmRadioCtrlT::CDtmRadioCtrlT(HWND parent, const RECT& rect, DWORD kind, HFONT font, bool readOnly) {
+  // The caption comes first, so that it lies above the button.
+  if (readOnly) {
+    m_caption.Create({.className = L"Static",
+                      .parent = parent,
+                      .style = WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP,
+                      .rect = CaptionRect(rect)});
+    ui::SetFont(m_caption.Handle(), font, false);
+  }
+  const DWORD access = readOnly ? WS_DISABLED | WS_CLIPSIBLINGS : WS_TABSTOP;
+  Create({.className = L"Button", .parent = parent, .style = WS_CHILD | WS_VISIBLE | kind | access, .rect = rect});
+  ui::SetFont(Handle(), font, false);
+}
+
+void CDtmRadioCtrlT::SetText(const std::wstring& text) {
+  SetWindowTextW(m_caption.Handle() ? m_caption.Handle() : Handle(), text::ReplaceAll(text, L"&", L"&&").c_str());
+}
+
+void CDtmRadioCtrlT::Place(const RECT& rect) {
+  ui::Move(Handle(), rect);
+  if (m_caption.Handle()) ui::Move(m_caption.Handle(), CaptionRect(rect));
+}
+
+ui::Result CDtmRadioCtrlT::OnMessage(const ui::Message& message) {
+  switch (message.id) {
+    case WM_SETFOCUS:
+      TellParent(WM_COMMAND, MAKEWPARAM(0, BN_SETFOCUS), reinterpret_cast<LPARAM>(Handle()));
+      return ui::kUnhandled;
+    case WM_KILLFOCUS: TellParent(WM_KILLFOCUS, message.wParam, 0); return ui::kUnhandled;
+    default: return CEnterAsTab::OnMessage(message);
+  }
+}
+
+}  // namespace displays

@@ -1,0 +1,75 @@
+#include "displays/enum/presentations/ComboPresentation.h"
+
+#include <algorithm>
+#include <cwctype>
+
+#include "displays/enum/Resource.h"
+
+namespace displays {
+namespace {
+
+constexpr int kDroppedRows = 12;
+
+bool IsLetter(wchar_t character) {
+  return (character >= L'A' && character <= L'Z') || (character >= L'a' && character <= L'z');
+}
+
+bool BeginsWith(const std::wstring& text, wchar_t letter) {
+  const auto first = std::ranges::find_if(text, [](wchar_t character) { return character > L' '; });
+  return first != text.end() && std::towupper(*first) == std::towupper(letter);
+}
+
+}  // namespace
+
+bool ComboPresentation::CEnumComboEnterAsTabT::Reports(wchar_t character) const {
+  return IsLetter(character) || CEnterAsTab::Reports(character);
+}
+
+ComboPresentation::ComboPresentation(const Site& site, bool findsByLetter)
+    : Presentation(site), m_findsByLetter(findsByLetter) {
+  const RECT& row = site.row;
+  CreateChild(m_combo, {.className = L"ComboBox",
+                        .style = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
+                        .rect = ui::RectAt(row.left, row.top - 1, ui::Width(row), kDroppedRows * ui::Height(row)),
+                        .id = IDC_COMBO});
+}
+
+bool ComboPresentation::Show(std::optional<long> value) {
+  if (IsDroppedDown()) {
+    // Closing may report the item under the mouse as chosen, which nobody did.
+    m_closing = true;
+    m_combo.Send(CB_SHOWDROPDOWN, FALSE);
+    m_closing = false;
+  }
+  const int index = IndexOf(value);
+  m_combo.Send(CB_SETCURSEL, index);
+  return index != kNone;
+}
+
+void ComboPresentation::OnCommand(UINT code, HWND window) {
+  if (window != m_combo.Handle() || m_closing) return;
+  switch (code) {
+    case CBN_SELCHANGE: m_site.listener.OnChosen(); break;
+    case CBN_DROPDOWN: m_site.listener.OnBrowsing(); break;
+    case CBN_KILLFOCUS: m_site.listener.OnFocusLost(); break;
+    case CBN_SETFOCUS:
+      m_site.listener.OnActivated();
+      m_site.listener.OnFocusGained(window);
+      break;
+  }
+}
+
+bool ComboPresentation::OnChar(wchar_t character) {
+  if (!m_findsByLetter || !IsLetter(character)) return false;
+  const int current = static_cast<int>(m_combo.Send(CB_GETCURSEL));
+  for (int step = 1; step <= Count(); ++step) {
+    const int index = (current + step) % Count();
+    if (!BeginsWith(Items()[index].text, character)) continue;
+    m_combo.Send(CB_SETCURSEL, index);
+    m_site.listener.OnMarked();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace displays

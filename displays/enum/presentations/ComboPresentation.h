@@ -1,0 +1,35 @@
+// An enumeration as a drop-down list.
+#pragma once
+
+#include "dispbase/writing/EnterAsTab.h"
+#include "displays/enum/presentations/Presentation.h"
+
+namespace displays {
+
+class ComboPresentation : public Presentation {
+ public:
+  // With `findsByLetter`, a typed letter marks the next item that begins with it.
+  ComboPresentation(const Site& site, bool findsByLetter);
+
+  bool Show(std::optional<long> value) override;
+  std::optional<long> Chosen() const override { return ValueAt(m_combo.Send(CB_GETCURSEL)); }
+  bool Place(int left, int width) override { return PlaceChild(m_combo, left, width); }
+  int Bottom() const override { return ui::RectInParent(m_combo.Handle()).bottom; }
+  void OnCommand(UINT code, HWND window) override;
+  bool OnChar(wchar_t character) override;
+  bool IsDroppedDown() const override { return m_combo.Send(CB_GETDROPPEDSTATE); }
+
+ private:
+  // Reports letters too: the combo box's own search fails on the blank with which every item begins.
+  class CEnumComboEnterAsTabT : public dispbase::CEnterAsTab {
+    bool Reports(wchar_t character) const override;
+  };
+
+  void OnItemsChanged() override { Fill(m_combo, {CB_RESETCONTENT, CB_ADDSTRING, CB_SETITEMDATA}); }
+
+  CEnumComboEnterAsTabT m_combo;
+  const bool m_findsByLetter;
+  bool m_closing = false;
+};
+
+}  // namespace displays

@@ -1,0 +1,44 @@
+#include "displays/enum/presentations/Presentation.h"
+
+namespace displays {
+
+void Presentation::SetItems(std::vector<dispbase::EnumItem> items) {
+  m_items = std::move(items);
+  OnItemsChanged();
+}
+
+int Presentation::IndexOf(std::optional<long> value) const {
+  for (int index = 0; index < Count(); ++index) {
+    if (m_items[index].value == value) return index;
+  }
+  return kNone;
+}
+
+std::optional<long> Presentation::ValueAt(LRESULT index) const {
+  if (index < 0 || index >= Count()) return std::nullopt;
+  return m_items[index].value;
+}
+
+void Presentation::CreateChild(ui::Window& window, ui::CreateOptions options) const {
+  options.parent = m_site.dialog;
+  options.style |= WS_CHILD | WS_VISIBLE;
+  options.exStyle |= WS_EX_NOPARENTNOTIFY;
+  if (window.Create(options)) ui::SetFont(window.Handle(), m_site.font, false);
+}
+
+bool Presentation::PlaceChild(const ui::Window& window, int left, int width) {
+  if (!window.Handle()) return false;
+  const RECT rect = ui::RectInParent(window.Handle());
+  if (rect.left == left && ui::Width(rect) == width) return true;
+  return MoveWindow(window.Handle(), left, rect.top, width, ui::Height(rect), TRUE);
+}
+
+void Presentation::Fill(const ui::Window& list, const ListMessages& messages) const {
+  list.Send(messages.reset);
+  for (const dispbase::EnumItem& item : m_items) {
+    const LRESULT index = list.Send(messages.add, 0, reinterpret_cast<LPARAM>(item.text.c_str()));
+    list.Send(messages.setData, index, item.value);
+  }
+}
+
+}  // namespace displays

@@ -1,0 +1,89 @@
+// One way to show an enumeration and to let the user choose from it. A presentation owns its windows and
+// knows nothing of the device; it tells its listener what the user does.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "dispbase/accessor/EnumItemList.h"
+#include "platform/ui/Window.h"
+
+namespace displays {
+
+class Presentation {
+ public:
+  class Listener {
+   public:
+    // The user's attention has come to this control, which may lie in an inactive MDI child window.
+    virtual void OnActivated() = 0;
+    virtual void OnFocusGained(HWND window) = 0;
+    virtual void OnFocusLost() = 0;
+    // The user looks through the items, but has not changed anything.
+    virtual void OnBrowsing() = 0;
+    // Another item is marked; only Enter makes that a choice.
+    virtual void OnMarked() = 0;
+    // An item is chosen; without confirmation that is all it takes.
+    virtual void OnChosen() = 0;
+
+   protected:
+    ~Listener() = default;
+  };
+
+  struct Site {
+    Listener& listener;
+    HWND dialog;
+    HFONT font;
+    RECT row;  // of a closed combo box; taller presentations grow downwards from it
+    bool writable;
+  };
+
+  explicit Presentation(const Site& site) : m_site(site) {}
+  virtual ~Presentation() = default;
+
+  // What is marked afterwards is up to the next Show.
+  void SetItems(std::vector<dispbase::EnumItem> items);
+  // Marks what the value stands for, and nothing without one. False when no item stands for it.
+  virtual bool Show(std::optional<long> value) = 0;
+  // The value that the marks stand for.
+  virtual std::optional<long> Chosen() const = 0;
+
+  // Moves the windows to the value column. False when they cannot be moved.
+  virtual bool Place(int left, int width) = 0;
+  virtual int Bottom() const = 0;
+
+  // A notification from one of the dialog's children.
+  virtual void OnCommand(UINT /*code*/, HWND /*window*/) {}
+  // A letter, or an arrow key, which the frame sends as a character. True when it is used up.
+  virtual bool OnChar(wchar_t) { return false; }
+  virtual bool IsDroppedDown() const { return false; }
+  virtual void Disconnect() {}
+
+ protected:
+  // The positions of Win32's lists are ints, with -1 for none.
+  static constexpr int kNone = -1;
+
+  virtual void OnItemsChanged() {}
+
+  const std::vector<dispbase::EnumItem>& Items() const { return m_items; }
+  int Count() const { return static_cast<int>(m_items.size()); }
+  // The first item with that value.
+  int IndexOf(std::optional<long> value) const;
+  std::optional<long> ValueAt(LRESULT index) const;
+
+  void CreateChild(ui::Window& window, ui::CreateOptions options) const;
+  // Keeps the top. Nothing is repainted when the window is there already.
+  static bool PlaceChild(const ui::Window& window, int left, int width);
+
+  struct ListMessages {
+    UINT reset, add, setData;
+  };
+  // Puts the items into a list box or a combo box.
+  void Fill(const ui::Window& list, const ListMessages& messages) const;
+
+  const Site m_site;
+
+ private:
+  std::vector<dispbase::EnumItem> m_items;
+};
+
+}  // namespace displays
