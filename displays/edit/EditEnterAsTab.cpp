@@ -30,11 +30,25 @@ void CEditEnterAsTabT::MakePassword() {
 }
 
 void CEditEnterAsTabT::SetText(const std::wstring& text) {
+  if (text != ui::Text(Handle())) {
+    Replace(text);
+    // Otherwise the next key would land in front of a text that the user may not have noticed.
+    if (HasFocus()) SelectAll();
+  }
+  Send(EM_SETMODIFY, FALSE);
+  m_showsMask = m_isPassword;
+}
+
+void CEditEnterAsTabT::EndInput() {
+  const std::wstring typed = ui::Text(Handle());
+  SetText(m_isPassword ? std::wstring(typed.size(), L'*') : typed);
+}
+
+void CEditEnterAsTabT::Replace(const std::wstring& text) {
   m_settingText = true;
   SetWindowTextW(Handle(), text.c_str());
   Send(EM_SETMODIFY, FALSE);
   m_settingText = false;
-  m_showsMask = m_isPassword;
 }
 
 bool CEditEnterAsTabT::TakeUsersChange() {
@@ -46,7 +60,7 @@ bool CEditEnterAsTabT::TakeUsersChange() {
 
 // Setting the text also empties the undo buffer, from which the mask could come back as input.
 void CEditEnterAsTabT::DropMask() {
-  SetText(L"");
+  Replace(L"");
   m_showsMask = false;
 }
 

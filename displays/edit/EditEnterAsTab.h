@@ -12,10 +12,13 @@ class CEditEnterAsTabT : public dispbase::CEnterAsTab {
  public:
   // From now on every text of SetText is a mask. It goes as a whole with the first change that the user makes.
   void MakePassword();
+  bool IsPassword() const { return m_isPassword; }
   bool ShowsMask() const { return m_showsMask; }
 
-  // Not the user's doing: it leaves the window unmodified.
+  // Not the user's doing: it leaves the window unmodified. The caret stays when the text does.
   void SetText(const std::wstring& text);
+  // What was typed has been taken. A password does not stay in the window.
+  void EndInput();
   void SelectAll() const { Send(EM_SETSEL, 0, -1); }
   bool HasFocus() const { return Handle() && GetFocus() == Handle(); }
 
@@ -24,6 +27,7 @@ class CEditEnterAsTabT : public dispbase::CEnterAsTab {
 
  private:
   ui::Result OnMessage(const ui::Message& message) override;
+  void Replace(const std::wstring& text);
   void DropMask();
 
   bool m_isPassword = false;

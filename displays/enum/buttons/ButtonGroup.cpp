@@ -25,12 +25,11 @@ void ButtonGroup::OnItemsChanged() {
   }
 }
 
-bool ButtonGroup::Place(int left, int width) {
-  if (m_firstRow.left == left && ui::Width(m_firstRow) == width) return true;
-  m_firstRow.left = left;
-  m_firstRow.right = left + width;
+void ButtonGroup::Place(dispbase::Span span) {
+  if (span == dispbase::Span{m_firstRow.left, m_firstRow.right}) return;
+  m_firstRow.left = span.left;
+  m_firstRow.right = span.right;
   for (int index = 0; index < Count(); ++index) ButtonAt(index).Place(Row(index));
-  return true;
 }
 
 int ButtonGroup::Bottom() const { return Row(std::max(Count(), 1)).top; }
@@ -50,7 +49,7 @@ void ButtonGroup::OnCommand(UINT code, HWND window) {
   const int index = IndexOfWindow(window);
   if (index == kNone) return;
   if (code == BN_SETFOCUS) m_site.listener.OnFocusGained(window);
-  if (code == BN_CLICKED && IsChoice(ButtonAt(index))) m_site.listener.OnChosen();
+  if (code == BN_CLICKED && IsChoice(ButtonAt(index))) m_site.listener.OnClicked();
 }
 
 bool ButtonGroup::OnChar(wchar_t character) {

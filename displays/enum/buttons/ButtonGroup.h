@@ -10,7 +10,7 @@ namespace displays {
 
 class ButtonGroup : public Presentation {
  public:
-  bool Place(int left, int width) override;
+  void Place(dispbase::Span span) override;
   int Bottom() const override;
   void OnCommand(UINT code, HWND window) override;
   bool OnChar(wchar_t character) override;

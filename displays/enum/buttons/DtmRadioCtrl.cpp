@@ -1,7 +1,7 @@
 #include "displays/enum/buttons/DtmRadioCtrl.h"
 
+#include "dispbase/windows/StaticItem.h"
 #include "displays/enum/ItemWidth.h"
-#include "platform/text/Strings.h"
 
 namespace displays {
 namespace {
@@ -31,7 +31,7 @@ CDtmRadioCtrlT::CDtmRadioCtrlT(HWND parent, const RECT& rect, DWORD kind, HFONT 
 }
 
 void CDtmRadioCtrlT::SetText(const std::wstring& text) {
-  SetWindowTextW(m_caption.Handle() ? m_caption.Handle() : Handle(), text::ReplaceAll(text, L"&", L"&&").c_str());
+  dispbase::SetTextWithLiteralAmpersands(m_caption.Handle() ? m_caption.Handle() : Handle(), text);
 }
 
 void CDtmRadioCtrlT::Place(const RECT& rect) {

@@ -25,6 +25,14 @@ bool ComboPresentation::CEnumComboEnterAsTabT::Reports(wchar_t character) const 
   return IsLetter(character) || CEnterAsTab::Reports(character);
 }
 
+ui::Result ComboPresentation::CEnumComboEnterAsTabT::OnMessage(const ui::Message& message) {
+  // The wheel also comes to a window that the mouse merely passes while the display scrolls.
+  if (message.id == WM_MOUSEWHEEL && GetFocus() != Handle()) {
+    return DefWindowProcW(Handle(), message.id, message.wParam, message.lParam);
+  }
+  return CEnterAsTab::OnMessage(message);
+}
+
 ComboPresentation::ComboPresentation(const Site& site, bool findsByLetter)
     : Presentation(site), m_findsByLetter(findsByLetter) {
   const RECT& row = site.row;
@@ -35,7 +43,7 @@ ComboPresentation::ComboPresentation(const Site& site, bool findsByLetter)
 }
 
 bool ComboPresentation::Show(std::optional<long> value) {
-  if (IsDroppedDown()) {
+  if (m_combo.Send(CB_GETDROPPEDSTATE)) {
     // Closing may report the item under the mouse as chosen, which nobody did.
     m_closing = true;
     m_combo.Send(CB_SHOWDROPDOWN, FALSE);

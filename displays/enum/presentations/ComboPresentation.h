@@ -13,16 +13,16 @@ class ComboPresentation : public Presentation {
 
   bool Show(std::optional<long> value) override;
   std::optional<long> Chosen() const override { return ValueAt(m_combo.Send(CB_GETCURSEL)); }
-  bool Place(int left, int width) override { return PlaceChild(m_combo, left, width); }
+  void Place(dispbase::Span span) override { dispbase::PlaceInSpan(m_combo.Handle(), span); }
   int Bottom() const override { return ui::RectInParent(m_combo.Handle()).bottom; }
   void OnCommand(UINT code, HWND window) override;
   bool OnChar(wchar_t character) override;
-  bool IsDroppedDown() const override { return m_combo.Send(CB_GETDROPPEDSTATE); }
 
  private:
   // Reports letters too: the combo box's own search fails on the blank with which every item begins.
   class CEnumComboEnterAsTabT : public dispbase::CEnterAsTab {
     bool Reports(wchar_t character) const override;
+    ui::Result OnMessage(const ui::Message& message) override;
   };
 
   void OnItemsChanged() override { Fill(m_combo, {CB_RESETCONTENT, CB_ADDSTRING, CB_SETITEMDATA}); }

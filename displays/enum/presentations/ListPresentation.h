@@ -12,7 +12,7 @@ class ListPresentation : public Presentation {
 
   bool Show(std::optional<long> value) override;
   std::optional<long> Chosen() const override { return ValueAt(m_list.Send(LB_GETCURSEL)); }
-  bool Place(int left, int width) override { return PlaceChild(m_list, left, width); }
+  void Place(dispbase::Span span) override { dispbase::PlaceInSpan(m_list.Handle(), span); }
   int Bottom() const override;
   void OnCommand(UINT code, HWND window) override;
 

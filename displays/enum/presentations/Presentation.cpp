@@ -26,13 +26,6 @@ void Presentation::CreateChild(ui::Window& window, ui::CreateOptions options) co
   if (window.Create(options)) ui::SetFont(window.Handle(), m_site.font, false);
 }
 
-bool Presentation::PlaceChild(const ui::Window& window, int left, int width) {
-  if (!window.Handle()) return false;
-  const RECT rect = ui::RectInParent(window.Handle());
-  if (rect.left == left && ui::Width(rect) == width) return true;
-  return MoveWindow(window.Handle(), left, rect.top, width, ui::Height(rect), TRUE);
-}
-
 void Presentation::Fill(const ui::Window& list, const ListMessages& messages) const {
   list.Send(messages.reset);
   for (const dispbase::EnumItem& item : m_items) {

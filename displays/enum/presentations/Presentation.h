@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dispbase/accessor/EnumItemList.h"
+#include "dispbase/control/ParameterCtrl.h"
 #include "platform/ui/Window.h"
 
 namespace displays {
@@ -24,6 +25,8 @@ class Presentation {
     virtual void OnMarked() = 0;
     // An item is chosen; without confirmation that is all it takes.
     virtual void OnChosen() = 0;
+    // The same by a button, which can be clicked without having had the focus.
+    virtual void OnClicked() = 0;
 
    protected:
     ~Listener() = default;
@@ -47,15 +50,14 @@ class Presentation {
   // The value that the marks stand for.
   virtual std::optional<long> Chosen() const = 0;
 
-  // Moves the windows to the value column. False when they cannot be moved.
-  virtual bool Place(int left, int width) = 0;
+  // Moves the windows to the value column.
+  virtual void Place(dispbase::Span span) = 0;
   virtual int Bottom() const = 0;
 
   // A notification from one of the dialog's children.
   virtual void OnCommand(UINT /*code*/, HWND /*window*/) {}
   // A letter, or an arrow key, which the frame sends as a character. True when it is used up.
   virtual bool OnChar(wchar_t) { return false; }
-  virtual bool IsDroppedDown() const { return false; }
   virtual void Disconnect() {}
 
  protected:
@@ -71,8 +73,6 @@ class Presentation {
   std::optional<long> ValueAt(LRESULT index) const;
 
   void CreateChild(ui::Window& window, ui::CreateOptions options) const;
-  // Keeps the top. Nothing is repainted when the window is there already.
-  static bool PlaceChild(const ui::Window& window, int left, int width);
 
   struct ListMessages {
     UINT reset, add, setData;

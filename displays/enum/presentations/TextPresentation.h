@@ -11,8 +11,8 @@ class TextPresentation : public Presentation {
 
   bool Show(std::optional<long> value) override;
   std::optional<long> Chosen() const override { return std::nullopt; }
-  bool Place(int left, int width) override { return PlaceChild(m_text, left, width); }
-  int Bottom() const override { return m_site.row.bottom; }
+  void Place(dispbase::Span span) override { dispbase::PlaceInSpan(m_text.Handle(), span); }
+  int Bottom() const override { return ui::RectInParent(m_text.Handle()).bottom; }
 
  private:
   ui::Window m_text;

@@ -1,0 +1,129 @@
+// A writing control whose value the user enters: its status icon, its tracking tip, and the course of a write.
+//
+// The SDK's item is begun when the focus comes and ended when it goes. While a write is pending, the item
+// stays begun and the input cannot be cancelled; a focus that has gone meanwhile is followed afterwards.
+#pragma once
+
+#include "dispbase/writing/InputState.h"
+#include "dispbase/writing/TrackingTip.h"
+#include "dispbase/writing/WritingCtrl.h"
+
+namespace dispbase {
+
+template <class Base>
+class InputCtrl : public WritingCtrl<Base> {
+ public:
+  STDMETHODIMP SetDisplayConfirmation(VARIANT_BOOL confirm) override {
+    m_confirms = confirm != VARIANT_FALSE;
+    return S_OK;
+  }
+  STDMETHODIMP Disconnect() override {
+    m_writePending = false;
+    m_tip.Hide();
+    return Base::Disconnect();
+  }
+
+ protected:
+  using WritingCtrl<Base>::WritingCtrl;
+
+  // Drops the input, and shows the device's value again.
+  virtual void DropInput() = 0;
+  // The SDK's answer to the pending write, which is no longer pending.
+  virtual void OnWriteEnded(Outcome outcome) = 0;
+
+  void OnInitDialog() override {
+    Base::OnInitDialog();
+    ShowState(IconState::Unknown);
+  }
+  ui::Result OnMessage(const ui::Message& message) override {
+    if (message.id == WM_SIZE) m_tip.MoveTrackingTip(this->StatusIcon().Handle());
+    return Base::OnMessage(message);
+  }
+
+  // The icon and the tip.
+
+  void ShowState(IconState state) override {
+    if (const auto shown = m_state.Apply(state, this->Channel())) this->StatusIcon().SetState(*shown);
+  }
+  bool IsHeld() const { return m_state.IsHeld(); }
+  void MarkOutOfRange(bool outOfRange) {
+    if (!m_state.SetOutOfRange(outOfRange) || IsHeld()) return;
+    ShowState(outOfRange ? IconState::InputError : IconState::Restore);
+  }
+  // A new value of the device has come.
+  void AcknowledgeValue() {
+    m_tip.Hide();
+    if (m_state.LastOfSdk() == IconState::Changed) ShowState(IconState::Restore);
+  }
+  void ShowTip(const std::wstring& text) { m_tip.ShowTrackingTip(this->StatusIcon().Handle(), text); }
+  void ShowPressEnterTip() { ShowTip(this->GetGuiLabelText(L"toolInfoPressEnter")); }
+  void HideTip() { m_tip.Hide(); }
+
+  // The input.
+
+  // Whether a valid input waits for Enter.
+  virtual bool Confirms() const { return m_confirms; }
+  bool IsWritePending() const { return m_writePending; }
+  bool HasLeft() const { return m_left; }
+
+  void Enter(HWND window) {
+    m_left = false;
+    if (m_writePending) return;
+    this->NotifyFocus(window);
+    this->BeginMethod();
+  }
+  void Leave() {
+    m_tip.Hide();
+    m_left = m_writePending;
+    if (m_writePending) return;
+    Cancel();
+    this->EndMethod();
+  }
+  void Cancel() {
+    if (m_writePending) return;
+    m_tip.Hide();
+    ShowState(IconState::Restore);
+    DropInput();
+  }
+
+  void Write(const VARIANT& value) {
+    if (m_writePending) return;
+    // The permission may have gone since the input began.
+    if (!this->IsWritable()) return Cancel();
+    m_tip.Hide();
+    ShowState(Confirms() ? IconState::InputConfirmed : IconState::Restore);
+    m_writePending = true;
+    const bool wasInside = std::exchange(m_insideWrite, true);
+    const bool started = this->StartWrite(value);
+    m_insideWrite = wasInside;
+    if (!started) {
+      EndWrite(Outcome::Failed);
+      ShowState(IconState::Error);
+    }
+    FollowFocus();
+  }
+  void EndWrite(Outcome outcome) {
+    if (!std::exchange(m_writePending, false)) return;
+    m_tip.Hide();
+    // Not every end is preceded by a result.
+    ShowState(IconState::Restore);
+    OnWriteEnded(outcome);
+    FollowFocus();
+  }
+  void OnResult() override { ShowState(IconState::Restore); }
+
+ private:
+  // Never from inside ProcessItem, whose item would be ended under it.
+  void FollowFocus() {
+    if (m_left && !m_insideWrite) Leave();
+  }
+
+  InputState m_state;
+  TrackingTip m_tip;
+  bool m_confirms = true;
+  bool m_writePending = false;
+  bool m_insideWrite = false;
+  bool m_left = false;
+};
+
+}  // namespace dispbase

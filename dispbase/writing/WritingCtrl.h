@@ -1,0 +1,35 @@
+// A parameter control that changes the device. `Base` is CParameterCtrl or a class on top of it.
+#pragma once
+
+#include "dispbase/control/ParameterCtrl.h"
+#include "dispbase/writing/AsyncStatus.h"
+#include "interfaces/Messages.h"
+
+namespace dispbase {
+
+template <class Base>
+class WritingCtrl : public WithAsyncStatus<Base> {
+ protected:
+  using WithAsyncStatus<Base>::WithAsyncStatus;
+
+  bool IsWritable() const { return this->Condition() != kDISPLAYREADONLY && this->Handling() != kREADONLY; }
+
+  // Container and frame each remember where the focus is to come back to.
+  void NotifyFocus(HWND window) {
+    if (const auto container = this->Container(); container && window) container->RestoreFocus(ui::ToLong(window));
+    TellFrame(WM_KX_SAVELASTACTIVEWND, 0, reinterpret_cast<LPARAM>(window));
+  }
+  void TellFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+    if (this->CommandWindow()) SendMessageW(this->CommandWindow(), message, wParam, lParam);
+  }
+
+  void BeginMethod() { this->Accessor().BeginMethod(this->Channel()); }
+  void EndMethod() { this->Accessor().EndMethod(this->Channel()); }
+  // Hands the value to the SDK, with this control as the status sink. False when the write did not start.
+  bool StartWrite(const VARIANT& value) {
+    this->SetStatus(async_status::kStarted);
+    return this->Accessor().WriteVariant(value, this->Channel(), this->Unknown());
+  }
+};
+
+}  // namespace dispbase

@@ -1,0 +1,97 @@
+#include "displays/button/ButtonDisplayCtrl.h"
+
+#include "displays/button/Resource.h"
+
+namespace displays {
+
+using namespace dispbase;
+
+CButtonDisplayCtrl::CButtonDisplayCtrl()
+    : WithOwnInterface(__uuidof(ButtonDisplayCtrl), {IDC_LABEL, 0, IDC_STATUS}, {}) {}
+
+void CButtonDisplayCtrl::OnInitDialog() {
+  WritingCtrl::OnInitDialog();
+  m_button.Subclass(Item(IDC_BUTTON));
+  ui::SetFont(m_button.Handle(), DefaultFont(), false);
+  m_buttonWidth = ui::Width(ui::ScreenRect(m_button.Handle()));
+}
+
+HRESULT CButtonDisplayCtrl::ConnectParameter() {
+  Translate();
+  m_button.SetEnabled(IsWritable());
+  Accessor().SetKind(ObserverKind::Validity);
+  ObserveValue();
+  CheckLayout();
+  return S_OK;
+}
+
+void CButtonDisplayCtrl::Translate() {
+  const bool withLink = Feature(L"EnableHyperlinksInMethods") == L"Enabled";
+  ReadTexts();
+  ShowLabelTexts(withLink);
+  LabelToolTip().Watch(withLink ? Label().Handle() : nullptr);
+}
+
+FieldSize CButtonDisplayCtrl::MeasureField() {
+  return MeasureAround(m_buttonWidth, ui::RectInParent(m_button.Handle()).bottom);
+}
+
+HRESULT CButtonDisplayCtrl::PlaceValue(Span span) {
+  PlaceInSpan(m_button.Handle(), span);
+  return S_OK;
+}
+
+STDMETHODIMP CButtonDisplayCtrl::SetText(BSTR text) {
+  return GuardAlive([&] {
+    SetWindowTextW(m_button.Handle(), com::Text(text).c_str());
+    CheckLayout();
+  });
+}
+
+STDMETHODIMP CButtonDisplayCtrl::SetHandlingType(VARIANT handling) {
+  return GuardAlive([&] {
+    WritingCtrl::SetHandlingType(handling);
+    m_button.SetEnabled(IsWritable());
+  });
+}
+
+ui::Result CButtonDisplayCtrl::OnMessage(const ui::Message& message) {
+  switch (message.id) {
+    case WM_CHAR: return OnChar(message);
+    case WM_COMMAND:
+      if (message.wParam == MAKEWPARAM(IDC_BUTTON, BN_CLICKED)) {
+        NotifyFocus(m_button.Handle());
+        Press();
+      }
+      return 0;
+    case WM_SETFOCUS:
+      NotifyFocus(m_button.Handle());
+      if (GetParType() != PAR_MODULE) BeginMethod();
+      break;
+    case WM_KILLFOCUS: EndMethod(); break;
+  }
+  return WritingCtrl::OnMessage(message);
+}
+
+ui::Result CButtonDisplayCtrl::OnChar(const ui::Message& message) {
+  if (message.wParam == VK_TAB) return TRUE;
+  if (message.wParam != VK_RETURN) return ui::kUnhandled;
+  // A key that is held down is one press.
+  if (IsWritable() && !(HIWORD(message.lParam) & KF_REPEAT)) {
+    m_button.Flash();
+    Press();
+  }
+  return TRUE;
+}
+
+void CButtonDisplayCtrl::Press() {
+  if (!IsWritable()) return;
+  if (GetParType() == PAR_MODULE) {
+    return TellFrame(WM_COMMAND, WM_DISPLAYMODULE, reinterpret_cast<LPARAM>(Parameter().id.c_str()));
+  }
+  BeginMethod();
+  StartWrite(com::Variant());
+  EndMethod();
+}
+
+}  // namespace displays

@@ -1,0 +1,37 @@
+// The field whose button runs a method of the device, or asks the frame to show a module.
+#pragma once
+
+#include "dispbase/writing/WritingCtrl.h"
+#include "displays/button/ButtonEnterAsTab.h"
+#include "interfaces/ButtonDisplay.h"
+
+namespace displays {
+
+class CButtonDisplayCtrl
+    : public dispbase::WithOwnInterface<dispbase::WritingCtrl<dispbase::CParameterCtrl>, IButtonDisplayCtrl> {
+ public:
+  CButtonDisplayCtrl();
+
+  STDMETHODIMP SetText(BSTR text) override;
+  STDMETHODIMP SetLabelRef(BSTR) override { return E_FAIL; }
+  STDMETHODIMP SetHandlingType(VARIANT handling) override;
+
+ private:
+  void OnInitDialog() override;
+  HRESULT ConnectParameter() override;
+  void Translate() override;
+  dispbase::FieldSize MeasureField() override;
+  HRESULT PlaceValue(dispbase::Span span) override;
+  // A method has no value, and its icon stays hidden.
+  void OnValue(long, const VARIANT&) override {}
+  void ShowState(dispbase::IconState) override {}
+
+  ui::Result OnMessage(const ui::Message& message) override;
+  ui::Result OnChar(const ui::Message& message);
+  void Press();
+
+  CButtonEnterAsTabT m_button;
+  int m_buttonWidth = 0;  // in the template
+};
+
+}  // namespace displays

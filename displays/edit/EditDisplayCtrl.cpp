@@ -1,0 +1,236 @@
+#include "displays/edit/EditDisplayCtrl.h"
+
+#include <algorithm>
+
+#include "dispbase/windows/StaticItem.h"
+#include "displays/edit/Resource.h"
+
+namespace displays {
+
+using namespace dispbase;
+
+namespace {
+
+// The frame and the margins of the value window.
+constexpr int kRoomAroundText = 12;
+constexpr UINT kSimpleBeep = 0xFFFFFFFF;
+
+bool IsSameValue(const VARIANT& before, const VARIANT& now) {
+  return before.vt == now.vt && (now.vt == VT_NULL || com::ToText(before) == com::ToText(now));
+}
+
+}  // namespace
+
+CEditDisplayCtrl::CEditDisplayCtrl()
+    : WithOwnInterface(__uuidof(EditDisplayCtrl), {IDC_LABEL, IDC_UNIT, IDC_STATUS},
+                       {ObserverKind::Ranges, ObserverKind::Unit, ObserverKind::Status, ObserverKind::Format,
+                        ObserverKind::LabelRef}) {
+  m_edit.KeepAliveDuringMessages(*this);
+}
+
+void CEditDisplayCtrl::OnInitDialog() {
+  InputCtrl::OnInitDialog();
+  m_edit.Subclass(Item(IDC_EDIT));
+  m_valueWindow = m_edit.Handle();
+  ui::SetFont(m_valueWindow, DefaultFont(), false);
+}
+
+HRESULT CEditDisplayCtrl::ConnectParameter() {
+  Accessor().ReadParameterDatatype(Parameter().id, Parameter().kind, Model());
+  SetTypeRanges();
+  ChooseValueWindow();
+  m_beepsOnError = Feature(L"RequestToBeepOnRangeErrorInEditProcess") == L"Enabled";
+  m_allowsIeeeTexts = Feature(L"WriteIEEEValue") == L"Always";
+  Translate();
+  ObserveValue();
+  Observe({ObserverKind::Ranges, ObserverKind::Unit, ObserverKind::Status, ObserverKind::Format,
+           ObserverKind::LabelRef});
+  if (const auto container = Container()) container->RestoreFocus(0);
+  CheckLayout();
+  return S_OK;
+}
+
+void CEditDisplayCtrl::ChooseValueWindow() {
+  const VarType type = Accessor().GetVarType();
+  if (type == TYPE_DD_PASSWORD) m_edit.MakePassword();
+  if (IsWritable()) {
+    if (type == TYPE_DD_VISIBLE_STR_PACKED) ui::ModifyStyle(m_edit.Handle(), 0, ES_UPPERCASE);
+    return;
+  }
+  ui::Show(m_edit.Handle(), false);
+  ui::ModifyStyle(m_edit.Handle(), WS_TABSTOP, WS_DISABLED);
+  m_valueWindow = Item(IDC_READONLY);
+  ui::SetFont(m_valueWindow, DefaultFont(), false);
+  ui::ModifyStyle(m_valueWindow, WS_DISABLED, 0);
+  MoveUpOnePixel(m_valueWindow);
+  ui::Show(m_valueWindow, true);
+}
+
+void CEditDisplayCtrl::Translate() {
+  ReadTexts();
+  Accessor().ReadParameterFormat(Parameter().id, Parameter().kind, Model());
+  ShowLabelTexts();
+  LabelToolTip().SetSecondText(RangeText(Rules(), Hints()));
+}
+
+FieldSize CEditDisplayCtrl::MeasureField() {
+  const std::wstring text = ui::Text(m_valueWindow);
+  FieldSize size = MeasureAround(text.empty() ? 0 : MeasureText(text).cx, ui::RectInParent(m_valueWindow).bottom);
+  if (!text.empty()) size.value += kRoomAroundText;
+  return size;
+}
+
+HRESULT CEditDisplayCtrl::PlaceValue(Span span) {
+  PlaceInSpan(m_valueWindow, span);
+  return S_OK;
+}
+
+STDMETHODIMP CEditDisplayCtrl::GetPossibleCursorWindow(long* window) {
+  return com::Guard([&] { com::Put(window, IsWritable() ? ui::ToLong(m_edit.Handle()) : 0); });
+}
+
+InputRules CEditDisplayCtrl::Rules() {
+  return {Accessor().GetVarType(), Ranges(), GetMaxTextLength(), m_allowsIeeeTexts};
+}
+
+HintSource CEditDisplayCtrl::Hints() {
+  return {[this](std::wstring_view id) { return GetGuiLabelText(id); },
+          [this](double bound) { return Accessor().ValueToText(com::Variant(bound)).text; }};
+}
+
+STDMETHODIMP CEditDisplayCtrl::SetText(BSTR text) {
+  return GuardAlive([&] {
+    ShowText(com::Text(text));
+    return S_FALSE;
+  });
+}
+
+void CEditDisplayCtrl::ShowText(const std::wstring& text) {
+  const bool keepsBlanks = CategoryOf(Accessor().GetVarType()) == TypeCategory::Text;
+  const std::wstring shown = keepsBlanks ? text : text::TrimLeft(text);
+  m_echoes.clear();
+  if (m_valueWindow == m_edit.Handle()) {
+    m_edit.SetText(shown);
+  } else {
+    SetTextWithLiteralAmpersands(m_valueWindow, L' ' + shown);
+  }
+  CheckLayout();
+}
+
+void CEditDisplayCtrl::ShowDeviceValue() {
+  ShowText(m_valueText);
+  CheckDeviceValue();
+}
+
+void CEditDisplayCtrl::CheckDeviceValue() {
+  if (m_value && !IsHeld()) MarkOutOfRange(!CheckValueText(m_valueText));
+}
+
+void CEditDisplayCtrl::ShowState(IconState state) {
+  if (state == IconState::InputError && m_beepsOnError && IsHeld()) MessageBeep(MB_ICONEXCLAMATION);
+  InputCtrl::ShowState(state);
+}
+
+void CEditDisplayCtrl::OnValue(long, const VARIANT& value) {
+  com::Variant reported(value);
+  if (m_value && IsSameValue(*m_value, reported)) return;
+  m_valueText = Accessor().ValueToText(reported).text;
+  m_value = std::move(reported);
+  AcknowledgeValue();
+  if (!IsEcho(m_valueText) && !ShowsInput()) ShowText(m_valueText);
+  CheckDeviceValue();
+}
+
+// The "1.000" that comes back for the "1" of "12" must not take its place: the "2" would be added to it.
+bool CEditDisplayCtrl::IsEcho(const std::wstring& text) {
+  const auto echo = std::ranges::find(m_echoes, text);
+  if (echo == m_echoes.end()) return false;
+  m_echoes.erase(m_echoes.begin(), std::next(echo));
+  return true;
+}
+
+void CEditDisplayCtrl::OnRangesChanged() {
+  LabelToolTip().SetSecondText(RangeText(Rules(), Hints()));
+  CheckDeviceValue();
+}
+
+void CEditDisplayCtrl::OnFormatChanged() {
+  LabelToolTip().SetSecondText(RangeText(Rules(), Hints()));
+  m_valueText = Accessor().ValueToText(m_value.value_or(com::Variant())).text;
+  if (!ShowsInput()) ShowText(m_valueText);
+}
+
+ui::Result CEditDisplayCtrl::OnMessage(const ui::Message& message) {
+  switch (message.id) {
+    case WM_CHAR: return OnChar(message.wParam);
+    case WM_COMMAND:
+      if (message.wParam == MAKEWPARAM(IDC_EDIT, EN_CHANGE) && m_edit.TakeUsersChange()) OnTyped();
+      return 0;
+    case WM_KX_SETFOCUS:
+      Enter(m_edit.Handle());
+      if (!IsWritePending()) m_edit.SelectAll();
+      return 0;
+    case WM_KX_KILLFOCUS: Leave(); return 0;
+    case WM_KX_ACTIVATE_MDICHILD: TellFrame(WM_KX_ACTIVATE_MDICHILD); return 0;
+    default: return InputCtrl::OnMessage(message);
+  }
+}
+
+ui::Result CEditDisplayCtrl::OnChar(WPARAM character) {
+  switch (character) {
+    case VK_TAB: return TRUE;
+    case VK_RETURN: Confirm(); return TRUE;
+    case VK_ESCAPE: Cancel(); return TRUE;
+    default: return ui::kUnhandled;
+  }
+}
+
+std::optional<com::Variant> CEditDisplayCtrl::ReadInput() {
+  auto [verdict, value] = ValidateInput(ui::Text(m_edit.Handle()), Rules());
+  if (verdict == Verdict::Valid) return value;
+  if (HasLeft()) return std::nullopt;
+  if (verdict == Verdict::Invalid || verdict == Verdict::OutOfRange) {
+    MessageBeep(kSimpleBeep);
+    if (!m_edit.HasFocus()) SetFocus(m_edit.Handle());
+  }
+  if (verdict != Verdict::Invalid) ShowState(IconState::InputError);
+  ShowTip(ErrorText(verdict, Rules(), Hints()));
+  return std::nullopt;
+}
+
+void CEditDisplayCtrl::OnTyped() {
+  m_typedDuringWrite = IsWritePending();
+  if (Confirms()) ShowState(IconState::InputModified);
+  const auto value = ReadInput();
+  if (!value) return;
+  if (Confirms()) return ShowPressEnterTip();
+  if (IsWritePending()) return;
+  m_echoes.push_back(Accessor().ValueToText(*value).text);
+  Write(*value);
+}
+
+void CEditDisplayCtrl::Confirm() {
+  if (!IsWritePending() && m_edit.Handle() && !m_edit.ShowsMask()) {
+    if (const auto value = ReadInput()) {
+      m_edit.EndInput();
+      m_echoes.clear();
+      Write(*value);
+    }
+  }
+  m_edit.SelectAll();
+}
+
+void CEditDisplayCtrl::OnStatus(long code, Outcome outcome) {
+  if (code != async_status::kStarted && code != async_status::kRunning) EndWrite(outcome);
+}
+
+void CEditDisplayCtrl::OnWriteEnded(Outcome outcome) {
+  const bool typedOn = std::exchange(m_typedDuringWrite, false);
+  if (outcome == Outcome::Failed) {
+    ShowDeviceValue();
+  } else if (typedOn) {
+    OnTyped();
+  }
+}
+
+}  // namespace displays

@@ -1,0 +1,69 @@
+// The field in which the user types a number, a date or a text. Only an input that has passed
+// ValidateInput is written; a cancelled or failed one gives way to the device's value.
+#pragma once
+
+#include "dispbase/control/RangeDisplayCtrl.h"
+#include "dispbase/writing/InputCtrl.h"
+#include "displays/edit/EditEnterAsTab.h"
+#include "displays/edit/InputHints.h"
+#include "interfaces/EditDisplay.h"
+
+namespace displays {
+
+class CEditDisplayCtrl
+    : public dispbase::WithOwnInterface<dispbase::InputCtrl<dispbase::CRangeDisplayCtrl>, IEditDisplayCtrl> {
+ public:
+  CEditDisplayCtrl();
+
+  STDMETHODIMP SetText(BSTR text) override;
+  STDMETHODIMP GetPossibleCursorWindow(long* window) override;
+
+ private:
+  // Setting up, and the layout.
+  void OnInitDialog() override;
+  HRESULT ConnectParameter() override;
+  void ChooseValueWindow();
+  void Translate() override;
+  dispbase::FieldSize MeasureField() override;
+  HRESULT PlaceValue(dispbase::Span span) override;
+
+  // What the device reports.
+  void OnValue(long handle, const VARIANT& value) override;
+  void OnRangesChanged() override;
+  void OnFormatChanged() override;
+  void OnStatus(long code, dispbase::Outcome outcome) override;
+  void OnWriteEnded(dispbase::Outcome outcome) override;
+  void ShowState(dispbase::IconState state) override;
+  void ShowText(const std::wstring& text);
+  void ShowDeviceValue();
+  void CheckDeviceValue();
+  bool IsEcho(const std::wstring& text);
+
+  // What the user does.
+  ui::Result OnMessage(const ui::Message& message) override;
+  ui::Result OnChar(WPARAM character);
+  void OnTyped();
+  void Confirm();
+  void DropInput() override { ShowDeviceValue(); }
+  // The beginning of a password is no password, so that always waits for Enter.
+  bool Confirms() const override { return InputCtrl::Confirms() || m_edit.IsPassword(); }
+  // Tells the user what is wrong when there is no value.
+  std::optional<com::Variant> ReadInput();
+
+  InputRules Rules();
+  HintSource Hints();
+  bool ShowsInput() const { return IsHeld() || m_typedDuringWrite; }
+
+  CEditEnterAsTabT m_edit;
+  HWND m_valueWindow = nullptr;  // the edit window, or the static one of a read-only field
+  bool m_beepsOnError = false;
+  bool m_allowsIeeeTexts = false;
+
+  std::optional<com::Variant> m_value;
+  std::wstring m_valueText;
+  bool m_typedDuringWrite = false;
+  // What the keystrokes so far have written without confirmation, as the device will report it.
+  std::vector<std::wstring> m_echoes;
+};
+
+}  // namespace displays

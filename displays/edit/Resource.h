@@ -1,0 +1,8 @@
+// The items of the control's dialog.
+#pragma once
+
+#define IDC_LABEL 201
+#define IDC_UNIT 202
+#define IDC_EDIT 203
+#define IDC_STATUS 204
+#define IDC_READONLY 207
