@@ -20,6 +20,8 @@ struct EnumItem {
   std::wstring text;  // a blank, the legend if there is one, and the label
   long value = 0;
   std::wstring descriptionRef;
+
+  bool operator==(const EnumItem&) const = default;
 };
 
 class CEnumItemList {

@@ -95,8 +95,7 @@ bool CVariableDtmObject::WriteVariant(const VARIANT& value, int channel, IUnknow
   const Target target = TargetOn(channel);
   if (!target || !m_methodBegun) return false;
   const auto status = com::Query<ISDKAsyncStatus>(sink);
-  target.processing->ProcessItem(target.menu.Get(), target.item.Get(), value, status.Get());
-  return true;
+  return SUCCEEDED(target.processing->ProcessItem(target.menu.Get(), target.item.Get(), value, status.Get()));
 }
 
 bool CVariableDtmObject::EndMethod(int channel) {

@@ -52,6 +52,7 @@ class CVariableDtmObject : public CBaseDtmObject {
   // out of that order or without the DD-processing object, the channel's menu or its registration.
   bool BeginMethod(int channel);
   // An empty value runs a method. The outcome arrives at the sink's ISDKAsyncStatus, perhaps at once.
+  // Also false when the SDK refuses the call: no outcome is to be expected then.
   bool WriteVariant(const VARIANT& value, int channel, IUnknown* sink);
   bool EndMethod(int channel);
 

@@ -1,4 +1,5 @@
-// A writing control whose value the user enters: its status icon, its tracking tip, and the course of a write.
+// A writing control whose value the user enters: its status icon, its tracking tip, and the course of a
+// write.
 //
 // The SDK's item is begun when the focus comes and ended when it goes. While a write is pending, the item
 // stays begun and the input cannot be cancelled; a focus that has gone meanwhile is followed afterwards.

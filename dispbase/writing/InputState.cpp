@@ -25,6 +25,8 @@ std::optional<IconState> InputState::Remember(IconState state, int channel) {
   return m_held ? std::nullopt : StateOnChannel(state, previous, channel);
 }
 
-bool InputState::SetOutOfRange(bool outOfRange) { return std::exchange(m_outOfRange, outOfRange) != outOfRange; }
+bool InputState::SetOutOfRange(bool outOfRange) {
+  return std::exchange(m_outOfRange, outOfRange) != outOfRange;
+}
 
 }  // namespace dispbase

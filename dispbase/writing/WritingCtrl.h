@@ -1,6 +1,8 @@
 // A parameter control that changes the device. `Base` is CParameterCtrl or a class on top of it.
 #pragma once
 
+#include <algorithm>
+
 #include "dispbase/control/ParameterCtrl.h"
 #include "dispbase/writing/AsyncStatus.h"
 #include "interfaces/Messages.h"
@@ -14,9 +16,20 @@ class WritingCtrl : public WithAsyncStatus<Base> {
 
   bool IsWritable() const { return this->Condition() != kDISPLAYREADONLY && this->Handling() != kREADONLY; }
 
+  // The size of the field, given the width that its value needs and the bottom of the value's windows.
+  FieldSize MeasureAround(int valueWidth, int valueBottom) {
+    const FieldSize least = GetMinimumDimension(), texts = this->MeasureLabelAndUnit();
+    const int iconBottom = ui::RectInParent(this->StatusIcon().Handle()).bottom;
+    return {std::max(least.label, texts.label), std::max(least.value, valueWidth),
+            std::max(least.unit, texts.unit),
+            std::max({least.height, texts.height, this->Label().Bottom(), this->Unit().Bottom(), iconBottom,
+                      valueBottom})};
+  }
+
   // Container and frame each remember where the focus is to come back to.
   void NotifyFocus(HWND window) {
-    if (const auto container = this->Container(); container && window) container->RestoreFocus(ui::ToLong(window));
+    if (const auto container = this->Container(); container && window)
+      container->RestoreFocus(ui::ToLong(window));
     TellFrame(WM_KX_SAVELASTACTIVEWND, 0, reinterpret_cast<LPARAM>(window));
   }
   void TellFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {

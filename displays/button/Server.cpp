@@ -5,6 +5,7 @@
 #include "interfaces/ProgIds.h"
 
 std::span<const com::ClassEntry> com::ServerClasses() {
-  static const ClassEntry kClasses[] = {Class<displays::CButtonDisplayCtrl, ButtonDisplayCtrl>(progid::kButtonDisplay)};
+  static const ClassEntry kClasses[] = {
+      Class<displays::CButtonDisplayCtrl, ButtonDisplayCtrl>(progid::kButtonDisplay)};
   return kClasses;
 }

@@ -75,7 +75,8 @@ void CEditDisplayCtrl::Translate() {
 
 FieldSize CEditDisplayCtrl::MeasureField() {
   const std::wstring text = ui::Text(m_valueWindow);
-  FieldSize size = MeasureAround(text.empty() ? 0 : MeasureText(text).cx, ui::RectInParent(m_valueWindow).bottom);
+  FieldSize size =
+      MeasureAround(text.empty() ? 0 : MeasureText(text).cx, ui::RectInParent(m_valueWindow).bottom);
   if (!text.empty()) size.value += kRoomAroundText;
   return size;
 }

@@ -71,7 +71,8 @@ ui::Result CEditEnterAsTabT::OnMessage(const ui::Message& message) {
     // Deleting finds nothing left to delete, and so reports nothing.
     if (!m_showsMask && !Send(EM_GETMODIFY)) {
       Send(EM_SETMODIFY, TRUE);
-      TellParent(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Handle()), EN_CHANGE), reinterpret_cast<LPARAM>(Handle()));
+      TellParent(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Handle()), EN_CHANGE),
+                 reinterpret_cast<LPARAM>(Handle()));
     }
     return result;
   }

@@ -10,7 +10,8 @@ namespace displays {
 
 class CEditEnterAsTabT : public dispbase::CEnterAsTab {
  public:
-  // From now on every text of SetText is a mask. It goes as a whole with the first change that the user makes.
+  // From now on every text of SetText is a mask. It goes as a whole with the first change that the user
+  // makes.
   void MakePassword();
   bool IsPassword() const { return m_isPassword; }
   bool ShowsMask() const { return m_showsMask; }

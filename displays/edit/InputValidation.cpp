@@ -32,7 +32,8 @@ Input ValidateFloating(const std::wstring& text, const InputRules& rules, const 
 std::optional<long long> ReadInteger(const std::wstring& text, bool isSigned) {
   size_t digits = text.find_first_not_of(L' ');
   if (digits != text.npos && isSigned && text[digits] == L'-') ++digits;
-  if (digits >= text.size() || text.find_first_not_of(L"0123456789", digits) != text.npos) return std::nullopt;
+  if (digits >= text.size() || text.find_first_not_of(L"0123456789", digits) != text.npos)
+    return std::nullopt;
   return std::wcstoll(text.c_str(), nullptr, 10);
 }
 

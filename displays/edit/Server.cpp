@@ -5,6 +5,7 @@
 #include "interfaces/ProgIds.h"
 
 std::span<const com::ClassEntry> com::ServerClasses() {
-  static const ClassEntry kClasses[] = {Class<displays::CEditDisplayCtrl, EditDisplayCtrl>(progid::kEditDisplay)};
+  static const ClassEntry kClasses[] = {
+      Class<displays::CEditDisplayCtrl, EditDisplayCtrl>(progid::kEditDisplay)};
   return kClasses;
 }

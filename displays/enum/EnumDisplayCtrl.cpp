@@ -86,7 +86,8 @@ STDMETHODIMP CEnumDisplayCtrl::Disconnect() {
 }
 
 FieldSize CEnumDisplayCtrl::MeasureField() {
-  const int widestItem = Accessor().GetMaxTextWidth([&](const std::wstring& text) { return MeasureText(text).cx; });
+  const int widestItem =
+      Accessor().GetMaxTextWidth([&](const std::wstring& text) { return MeasureText(text).cx; });
   return MeasureAround(widestItem + RoomBesideItemText(), m_presentation ? m_presentation->Bottom() : 0);
 }
 
@@ -147,7 +148,8 @@ ui::Result CEnumDisplayCtrl::OnMessage(const ui::Message& message) {
     case WM_KEYDOWN: return 0;
     case WM_CHAR: return OnChar(message.wParam);
     case WM_COMMAND:
-      if (m_presentation) m_presentation->OnCommand(HIWORD(message.wParam), reinterpret_cast<HWND>(message.lParam));
+      if (m_presentation)
+        m_presentation->OnCommand(HIWORD(message.wParam), reinterpret_cast<HWND>(message.lParam));
       return 0;
     case WM_NOTIFY:
       if (const auto* header = reinterpret_cast<const NMHDR*>(message.lParam);
@@ -191,7 +193,7 @@ void CEnumDisplayCtrl::OnClicked() {
 }
 
 void CEnumDisplayCtrl::Confirm() {
-  if (IsWritePending()) return;
+  if (IsWritePending()) return EndSelection();
   const auto chosen = m_presentation ? m_presentation->Chosen() : std::nullopt;
   if (!chosen) return Cancel();
   m_written = *chosen;

@@ -5,6 +5,7 @@
 #include "interfaces/ProgIds.h"
 
 std::span<const com::ClassEntry> com::ServerClasses() {
-  static const ClassEntry kClasses[] = {Class<displays::CEnumDisplayCtrl, EnumDisplayCtrl>(progid::kEnumDisplay)};
+  static const ClassEntry kClasses[] = {
+      Class<displays::CEnumDisplayCtrl, EnumDisplayCtrl>(progid::kEnumDisplay)};
   return kClasses;
 }

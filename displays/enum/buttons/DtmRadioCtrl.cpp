@@ -26,7 +26,10 @@ CDtmRadioCtrlT::CDtmRadioCtrlT(HWND parent, const RECT& rect, DWORD kind, HFONT 
     ui::SetFont(m_caption.Handle(), font, false);
   }
   const DWORD access = readOnly ? WS_DISABLED | WS_CLIPSIBLINGS : WS_TABSTOP;
-  Create({.className = L"Button", .parent = parent, .style = WS_CHILD | WS_VISIBLE | kind | access, .rect = rect});
+  Create({.className = L"Button",
+          .parent = parent,
+          .style = WS_CHILD | WS_VISIBLE | kind | access,
+          .rect = rect});
   ui::SetFont(Handle(), font, false);
 }
 

@@ -36,10 +36,11 @@ ui::Result ComboPresentation::CEnumComboEnterAsTabT::OnMessage(const ui::Message
 ComboPresentation::ComboPresentation(const Site& site, bool findsByLetter)
     : Presentation(site), m_findsByLetter(findsByLetter) {
   const RECT& row = site.row;
-  CreateChild(m_combo, {.className = L"ComboBox",
-                        .style = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
-                        .rect = ui::RectAt(row.left, row.top - 1, ui::Width(row), kDroppedRows * ui::Height(row)),
-                        .id = IDC_COMBO});
+  CreateChild(m_combo,
+              {.className = L"ComboBox",
+               .style = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
+               .rect = ui::RectAt(row.left, row.top - 1, ui::Width(row), kDroppedRows * ui::Height(row)),
+               .id = IDC_COMBO});
 }
 
 bool ComboPresentation::Show(std::optional<long> value) {

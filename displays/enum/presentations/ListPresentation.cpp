@@ -26,7 +26,8 @@ void ListPresentation::OnItemsChanged() {
   Fill(m_list, {LB_RESETCONTENT, LB_ADDSTRING, LB_SETITEMDATA});
   const int rowHeight = static_cast<int>(m_list.Send(LB_GETITEMHEIGHT));
   RECT rect = ui::RectInParent(m_list.Handle());
-  rect.bottom = rect.top + std::clamp(Count(), 1, kMostVisibleRows) * rowHeight + 2 * GetSystemMetrics(SM_CYEDGE);
+  rect.bottom =
+      rect.top + std::clamp(Count(), 1, kMostVisibleRows) * rowHeight + 2 * GetSystemMetrics(SM_CYEDGE);
   ui::Move(m_list.Handle(), rect);
 }
 
