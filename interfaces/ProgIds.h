@@ -24,4 +24,13 @@ inline constexpr wchar_t kUnitCallback[] = L"ZOLMARETGui.StaticUnitCallback";
 inline constexpr wchar_t kValidityCallback[] = L"ZOLMARETGui.StaticValidityCallback";
 inline constexpr wchar_t kAvailableCallback[] = L"ZOLMARETGui.StaticAvailableCallback";
 
+inline constexpr wchar_t kTreeValueCallback[] = L"ZOLMARETGui.KXObserverCallbackGui";
+inline constexpr wchar_t kTreeUnitCallback[] = L"ZOLMARETGui.KXUnitCallback";
+inline constexpr wchar_t kTreeValidityCallback[] = L"ZOLMARETGui.KXValidityCallback";
+inline constexpr wchar_t kTreeMenuCallback[] = L"ZOLMARETGui.KXMenuCallback";
+inline constexpr wchar_t kTreeLabelRefCallback[] = L"ZOLMARETGui.KXLabelRefCallback";
+inline constexpr wchar_t kTreeIconCallback[] = L"ZOLMARETGui.KXIconCallback";
+inline constexpr wchar_t kTreeCondEnumCallback[] = L"ZOLMARETGui.KXCondEnumCallback";
+inline constexpr wchar_t kTreeLabelCallback[] = L"ZOLMARETGui.KXLabelCallback";
+
 }  // namespace progid

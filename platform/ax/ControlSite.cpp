@@ -53,8 +53,8 @@ ui::Result ControlSite::OnMessage(const ui::Message& message) {
       if (const auto object = com::Query<IOleObject>(m_control)) DoVerb(*object, OLEIVERB_UIACTIVATE);
       return 0;
     case WM_ERASEBKGND:
-      // The control covers the window, so erasing would only flicker.
-      return ::GetWindow(Handle(), GW_CHILD) ? ui::Result(TRUE) : ui::kUnhandled;
+      // A shown control covers the window, so erasing would only flicker.
+      return ui::Style(::GetWindow(Handle(), GW_CHILD)) & WS_VISIBLE ? ui::Result(TRUE) : ui::kUnhandled;
     case WM_DESTROY: CloseControl(); return 0;
     default: return ui::kUnhandled;
   }

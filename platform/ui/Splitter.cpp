@@ -91,6 +91,7 @@ Result Splitter::OnMessage(const Message& message) {
       if (const int grip = Along(message.lParam) - Position(); !m_only && grip >= 0 && grip < kBarSize) {
         SetCapture(Handle());
         m_grip = grip;
+        m_touched = true;
       }
       return 0;
     case WM_MOUSEMOVE:

@@ -32,6 +32,8 @@ class Splitter : public Window {
   void SetPosition(int position);
   // In client coordinates; empty while only one pane is shown.
   RECT BarRect() const;
+  // Whether the user has ever taken hold of the bar.
+  bool TouchedByUser() const { return m_touched; }
 
  protected:
   Result OnMessage(const Message& message) override;
@@ -53,6 +55,7 @@ class Splitter : public Window {
   int m_minimum = 0;
   HCURSOR m_cursor = nullptr;
   std::optional<int> m_grip;  // while dragging: where inside the bar the mouse took hold
+  bool m_touched = false;
 };
 
 }  // namespace ui

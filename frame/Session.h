@@ -1,0 +1,46 @@
+// What one frame knows between Initialize and Shutdown. The panel manager owns it; its pieces read it.
+#pragma once
+
+#include <string>
+
+#include "frame/rules/ConnectionStatus.h"
+#include "interfaces/GuiModel.h"
+#include "interfaces/Sdk.h"
+#include "platform/com/Ptr.h"
+
+namespace frame {
+
+// What LockGUI has locked.
+enum class Lock { None, ExternModules, All };
+
+struct Session {
+  // The arguments of ISDKModule::Initialize.
+  std::wstring moduleId;
+  long functionId = 0;
+  std::wstring initString;
+  com::Ptr<ISDKManager> manager;
+
+  com::Ptr<ISDKDDProcessing> processing;
+  com::Ptr<ISDKLabelModule> labelModule;
+  com::Ptr<IGuiXmlModel> model;  // null in extern-module mode
+  com::Ptr<IUnknown> frame;
+  HWND commandWindow = nullptr;
+
+  std::wstring language;
+  std::wstring busId;
+  long status = kDisconnected;
+  int channel = 0;  // of all observers: 1 for a function that must run online. The start-up run fixes it.
+  bool writable = true;
+  Lock lock = Lock::None;
+  // Shutdown has been asked for. Work that is under way winds up, and starts nothing new with the SDK.
+  bool closing = false;
+};
+
+// What the SDK's environment says; both are empty without one.
+struct Environment {
+  std::wstring directory;
+  std::wstring language;
+};
+Environment ReadEnvironment(ISDKManager* manager);
+
+}  // namespace frame

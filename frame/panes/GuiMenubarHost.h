@@ -1,0 +1,32 @@
+// The pane of the menu bar. A menu that cannot be loaded is simply missing.
+#pragma once
+
+#include "frame/ModuleResources.h"
+#include "frame/Session.h"
+#include "frame/panes/PaneHost.h"
+#include "interfaces/MenuBar.h"
+
+namespace frame {
+
+class CGuiMenubarHost : public PaneHost<IMenuBarCtrl> {
+ public:
+  explicit CGuiMenubarHost(const Session& session);
+
+  void Initialize();
+  void Disconnect();
+
+  // Replaces all menus by those of the device. Gives the height of the bar, or 0.
+  int LoadDtmMenu();
+  // These add a module's menus: from the description, or from its resource library.
+  void LoadModuleMenu(const std::wstring& moduleId);
+  void LoadModuleMenu(const ModuleResources& resources);
+
+  void UpdateWriteHandling();
+  // True when the key was an accelerator of the module's menu.
+  bool ForwardAccelerator(MSG& message) const;
+
+ private:
+  const Session& m_session;
+};
+
+}  // namespace frame

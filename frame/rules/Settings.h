@@ -1,0 +1,72 @@
+// What the init string and the features of a module ask of the frame.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace frame {
+
+// The init string names a control that is shown instead of a description.
+struct ExternModuleSettings {
+  std::wstring id;
+  std::wstring progId;
+  std::wstring initString;
+  bool requiresOnline = true;
+};
+
+struct InitSettings {
+  std::wstring descriptionFile;
+  std::wstring localizedFile;
+  std::wstring labelModuleId;
+  std::wstring startupMenuPath;
+  bool lockAll = false;
+  bool menuBar = true;
+  std::optional<ExternModuleSettings> externModule;
+};
+
+InitSettings ReadInitSettings(std::wstring_view initString);
+
+// The value of one module's feature; empty when it is not set.
+using FeatureReader = std::function<std::wstring(std::wstring_view name)>;
+
+// One bit above any RGB value.
+inline constexpr int kSystemColor = 0x1000000;
+
+struct HeaderLook {
+  bool leftLogoOnTop = true;
+  bool rightLogoOnTop = true;
+  int backgroundColor = kSystemColor;
+};
+
+// One flag for each of the three things that the toolbar switches on and off.
+struct Toggles {
+  bool tree = true;
+  bool header = true;
+  bool pictures = true;
+};
+
+struct StartFeatures {
+  std::optional<int> uiHelpImage;  // nothing for no such button
+  HeaderLook header;
+  Toggles shown;
+  Toggles switchable;
+  std::optional<int> maxCachedDisplays;
+};
+
+StartFeatures ReadStartFeatures(const FeatureReader& feature);
+
+struct NavbarFeatures {
+  std::wstring logo;
+  bool toolbarShown = true;
+  bool closeShown = false;
+};
+
+// The logo is relative to the device directory.
+NavbarFeatures ReadNavbarFeatures(const FeatureReader& feature);
+
+// With exactly one backslash at its end.
+std::wstring NormalizeDirectory(std::wstring_view directory);
+
+}  // namespace frame
