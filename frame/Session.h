@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "dispbase/observer/QVStatus.h"
 #include "frame/rules/ConnectionStatus.h"
 #include "interfaces/GuiModel.h"
 #include "interfaces/Sdk.h"
@@ -29,11 +30,14 @@ struct Session {
   std::wstring language;
   std::wstring busId;
   long status = kDisconnected;
-  int channel = 0;  // of all observers: 1 for a function that must run online. The start-up run fixes it.
+  // Of all observers: online for a function that must run online. The start-up run fixes it.
+  int channel = dispbase::kOfflineChannel;
   bool writable = true;
   Lock lock = Lock::None;
   // Shutdown has been asked for. Work that is under way winds up, and starts nothing new with the SDK.
   bool closing = false;
+
+  bool IsOnlineFunction() const { return channel == dispbase::kOnlineChannel; }
 };
 
 // What the SDK's environment says; both are empty without one.

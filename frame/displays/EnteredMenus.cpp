@@ -16,7 +16,8 @@ void EnteredMenus::Enter(const std::vector<std::wstring>& path) {
   while (m_path.size() < path.size() && !m_session.closing) {
     m_path.push_back(path[m_path.size()]);
     // A menu that was unknown last time may exist now.
-    std::erase_if(m_objects, [&](const auto& known) { return known.first == m_path.back() && !known.second; });
+    std::erase_if(m_objects,
+                  [&](const auto& known) { return known.first == m_path.back() && !known.second; });
     const auto menu = MenuObject(m_path.back());
     if (menu && processing) processing->EnterMenu(menu.Get(), 0);
   }
@@ -30,7 +31,7 @@ void EnteredMenus::Close() {
 com::Ptr<IUnknown> EnteredMenus::MenuObject(const std::wstring& id) {
   const auto [known, isNew] = m_objects.try_emplace(id);
   if (const auto manager = m_session.manager; isNew && manager) {
-    manager->GetItem(m_session.channel == 0, com::Bstr(id), known->second.Put());
+    manager->GetItem(dispbase::ItemFlag(m_session.channel), com::Bstr(id), known->second.Put());
   }
   return known->second;
 }

@@ -156,7 +156,8 @@ void CGuiDisplayHost::NotifyModules(long first, long second) {
 }
 
 long CGuiDisplayHost::QueryModules(long question) {
-  return SmallestAnswer(m_modules, [&](auto& module, long* answer) { module.QueryModules(question, answer); });
+  return SmallestAnswer(m_modules,
+                        [&](auto& module, long* answer) { module.QueryModules(question, answer); });
 }
 
 long CGuiDisplayHost::QueryModuleState() {

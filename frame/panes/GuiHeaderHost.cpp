@@ -26,7 +26,7 @@ void CGuiHeaderHost::InitializeHeader(const std::wstring& moduleId, const Header
 }
 
 bool CGuiHeaderHost::WantsOnline() const {
-  return m_refs.ShowsOnline(m_session.channel == 1, m_session.status == kConnected);
+  return m_refs.ShowsOnline(m_session.IsOnlineFunction(), m_session.status == kConnected);
 }
 
 void CGuiHeaderHost::InitializeControl() {

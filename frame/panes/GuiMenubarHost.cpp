@@ -49,8 +49,8 @@ void CGuiMenubarHost::UpdateWriteHandling() {
 bool CGuiMenubarHost::ForwardAccelerator(MSG& message) const {
   long window = 0;
   if (const auto bar = Control()) bar->GetControlWindow(&window);
-  return window &&
-         SendMessageW(ui::ToWindow(window), WM_COMMAND, WM_KX_ACCELERATOR, reinterpret_cast<LPARAM>(&message));
+  return window && SendMessageW(ui::ToWindow(window), WM_COMMAND, WM_KX_ACCELERATOR,
+                                reinterpret_cast<LPARAM>(&message));
 }
 
 }  // namespace frame

@@ -10,7 +10,8 @@ template <class Interface>
 class HostedControl {
  public:
   // Get() stays null when the class is not registered or lacks the interface.
-  void Create(HWND parent, const std::wstring& progId, const RECT& rect, DWORD style = WS_CHILD | WS_VISIBLE) {
+  void Create(HWND parent, const std::wstring& progId, const RECT& rect,
+              DWORD style = WS_CHILD | WS_VISIBLE) {
     m_window.Create(parent, progId, rect, style);
     m_control = m_window.Control<Interface>();
   }

@@ -1,7 +1,6 @@
 #include "frame/rules/Settings.h"
 
 #include <algorithm>
-#include <cwchar>
 
 #include "platform/text/Strings.h"
 #include "support/rules/InitString.h"
@@ -37,13 +36,6 @@ std::optional<int> CacheSize(const std::wstring& value) {
   return size < 1 ? std::nullopt : std::optional(std::min(size, kLargestCache));
 }
 
-// Always hexadecimal: decimal digits are hexadecimal ones too. "SYSTEM" is just a text that is no number.
-int Color(const std::wstring& value) {
-  wchar_t* end = nullptr;
-  const unsigned long color = std::wcstoul(value.c_str(), &end, 16);
-  return end == value.c_str() ? kSystemColor : static_cast<int>(color);
-}
-
 }  // namespace
 
 InitSettings ReadInitSettings(std::wstring_view initString) {
@@ -61,7 +53,7 @@ StartFeatures ReadStartFeatures(const FeatureReader& feature) {
   auto on = [&](const wchar_t* name) { return feature(name) != kDisabled; };
   StartFeatures features{
       .header = {on(L"HeaderLeftLogoOnTop"), on(L"HeaderRightLogoOnTop"),
-                 Color(feature(L"HeaderBackgroundColor"))},
+                 dispbase::ParseBackgroundColor(feature(L"HeaderBackgroundColor"))},
       .shown = {on(L"InitialShowTreeview"), on(L"InitialShowHeaderview"), on(L"InitialShowPicture")},
       .switchable = {on(L"EnableButtonTree"), on(L"EnableButtonHeader"), on(L"EnableButtonPicture")},
       .maxCachedDisplays = CacheSize(feature(L"MaxMRUdisplays"))};

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "dispbase/text/BackgroundColor.h"
+
 namespace frame {
 
 // The init string names a control that is shown instead of a description.
@@ -31,13 +33,10 @@ InitSettings ReadInitSettings(std::wstring_view initString);
 // The value of one module's feature; empty when it is not set.
 using FeatureReader = std::function<std::wstring(std::wstring_view name)>;
 
-// One bit above any RGB value.
-inline constexpr int kSystemColor = 0x1000000;
-
 struct HeaderLook {
   bool leftLogoOnTop = true;
   bool rightLogoOnTop = true;
-  int backgroundColor = kSystemColor;
+  COLORREF backgroundColor = dispbase::kSystemBackground;
 };
 
 // One flag for each of the three things that the toolbar switches on and off.

@@ -1,0 +1,141 @@
+#include "frame/manager/GuiPanelManager.h"
+
+#include "frame/manager/StartUp.h"
+#include "platform/ScopedValue.h"
+#include "platform/com/Bstr.h"
+
+namespace frame {
+
+void CGuiPanelManager::WhenIdle(std::function<void()> request) {
+  m_calls.RunWhenIdle([this, request = std::move(request)] {
+    if (!IsShutDown()) request();
+  });
+}
+
+void CGuiPanelManager::Create(HWND commandWindow) {
+  if (IsShutDown()) return;
+  m_session.commandWindow = commandWindow;
+  m_panes.Create();
+}
+
+void CGuiPanelManager::SetSDK(const std::wstring& moduleId, long functionId, const std::wstring& initString,
+                              com::Ptr<ISDKManager> manager, const std::wstring& language) {
+  WhenIdle([=, this] {
+    m_session.moduleId = moduleId;
+    m_session.functionId = functionId;
+    m_session.initString = initString;
+    if (!m_started) m_session.language = language;
+    m_session.manager = manager;
+    m_session.processing.Reset();
+    if (manager) manager->GetDDProcessing(m_session.processing.Put());
+  });
+}
+
+void CGuiPanelManager::SetLabelModule(com::Ptr<ISDKLabelModule> labelModule) {
+  if (!IsShutDown()) m_session.labelModule = std::move(labelModule);
+}
+
+void CGuiPanelManager::StartGui(const std::wstring& directory, com::Ptr<IUnknown> frame, HWND progress,
+                                std::function<void()> onEnd) {
+  WhenIdle([=, this] {
+    if (!std::exchange(m_session.frame, frame)) {
+      const InitSettings settings = ReadInitSettings(m_session.initString);
+      StartUp run({m_session, m_panes, m_presentation, m_presenter, m_help}, settings);
+      m_started = SUCCEEDED(run.Run(directory, progress));
+    }
+    if (IsShutDown()) return;
+    if (m_started && std::exchange(m_statusPending, false)) com::Guard([&] { ApplyConnectionStatus(); });
+    onEnd();
+    m_panes.Uncover();
+  });
+}
+
+void CGuiPanelManager::Shutdown() {
+  if (std::exchange(m_session.closing, true)) return;
+  m_calls.RunWhenIdle([this] {
+    m_presenter.Disconnect();
+    m_bindings.ReleaseAll();
+    m_presentation.Clear();
+    m_panes.header.Disconnect(false);
+    m_panes.menuBar.Disconnect();
+    m_panes.Destroy();
+    std::exchange(m_session, {.closing = true});  // the session is empty by the time its objects are released
+  });
+}
+
+void CGuiPanelManager::OnConnectionStatusChange(const std::wstring& busId, long status) {
+  WhenIdle([=, this] {
+    m_statusPending |= !m_started && status != m_session.status;
+    m_session.busId = busId;
+    m_session.status = status;
+    if (m_started) ApplyConnectionStatus();
+  });
+}
+
+void CGuiPanelManager::ApplyConnectionStatus() {
+  m_presenter.ForgetSelection();
+  if (m_session.status == kConnected && std::exchange(m_disabledByStatus, false)) {
+    com::Guard([&] { m_panes.header.Connect(); });
+    m_bindings.ResumeAll();
+    m_panes.Enable();
+    m_presenter.Reconnect();
+  } else if (m_session.status == kDisconnected && m_session.IsOnlineFunction()) {
+    if (!std::exchange(m_disabledByStatus, true)) {
+      m_presenter.Disconnect();
+      m_bindings.SuspendAll();
+      m_panes.header.Disconnect(true);
+    }
+    m_panes.Disable();
+  }
+  m_panes.displays.OnConnectionStatusChange();
+  m_panes.toolbar.OnConnectionStatusChange();
+  m_panes.header.OnConnectionStatusChange();
+}
+
+void CGuiPanelManager::ChangeLanguage(const std::wstring& language) {
+  WhenIdle([=, this] {
+    if (language == m_session.language) return;
+    if (m_started) return ApplyLanguage(language);
+    m_session.language = language;
+  });
+}
+
+void CGuiPanelManager::ApplyLanguage(const std::wstring& language) {
+  const ScopedValue changing(m_changingLanguage, true);
+  if (m_session.model) com::Check(m_session.model->OnLanguageIDChange(com::Bstr(language), 0));
+  m_session.language = language;
+  if (m_session.model) {
+    com::Guard([&] { m_help.ReadPaths(); });
+    m_presentation.RelabelTree();
+    m_bindings.OnLanguageChange();
+    m_panes.header.OnLanguageIDChange();
+  }
+  m_presenter.OnLanguageChange();
+}
+
+void CGuiPanelManager::SetLocked(bool locked, bool all) {
+  WhenIdle([=, this] {
+    m_session.lock = !locked ? Lock::None : all ? Lock::All : Lock::ExternModules;
+    m_panes.displays.SetLocked(locked, all);
+    if (all) m_panes.header.SetLocked(locked);
+  });
+}
+
+void CGuiPanelManager::SetWriteHandling(bool writable) {
+  WhenIdle([=, this] {
+    if (std::exchange(m_session.writable, writable) == writable) return;
+    m_panes.displays.UpdateWriteHandling();
+    m_panes.toolbar.UpdateWriteHandling();
+    m_panes.menuBar.UpdateWriteHandling();
+  });
+}
+
+void CGuiPanelManager::SetDisabledFunctionIDs(const std::wstring& ids) {
+  WhenIdle([=, this] { m_panes.toolbar.SetDisabledFunctionIDs(ids); });
+}
+
+void CGuiPanelManager::ExpandTreePath(const std::wstring& path) {
+  WhenIdle([=, this] { m_panes.navigation.ExpandTreePath(path); });
+}
+
+}  // namespace frame

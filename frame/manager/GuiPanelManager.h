@@ -1,0 +1,64 @@
+// Owns everything inside the frame's window, and hands each request and message to the piece that it
+// concerns.
+//
+// Every request may arrive in the middle of another; CallQueue says what happens then. The caller keeps the
+// frame alive. GuiPanelManager.cpp holds the SDK's requests, Routing.cpp the window messages.
+#pragma once
+
+#include "frame/displays/Presenter.h"
+#include "frame/manager/CallQueue.h"
+#include "frame/manager/HelpCommands.h"
+#include "frame/tree/TreeBindings.h"
+
+namespace frame {
+
+class CGuiPanelManager {
+ public:
+  void Create(HWND commandWindow);
+  void SetSDK(const std::wstring& moduleId, long functionId, const std::wstring& initString,
+              com::Ptr<ISDKManager> manager, const std::wstring& language);
+  void SetLabelModule(com::Ptr<ISDKLabelModule> labelModule);
+  // Does nothing the second time. `onEnd` runs however it ended, just before the panes appear.
+  void StartGui(const std::wstring& directory, com::Ptr<IUnknown> frame, HWND progress,
+                std::function<void()> onEnd);
+  // For good: all later requests are ignored.
+  void Shutdown();
+  bool IsShutDown() const { return m_session.closing; }
+
+  void OnConnectionStatusChange(const std::wstring& busId, long status);
+  void ChangeLanguage(const std::wstring& language);
+  void SetLocked(bool locked, bool all);
+  void SetWriteHandling(bool writable);
+  void SetDisabledFunctionIDs(const std::wstring& ids);
+  void ExpandTreePath(const std::wstring& path);
+
+  // For what only asks, or only passes on.
+  Panes& GetPanes() { return m_panes; }
+
+  ui::Result OnMessage(const ui::Message& message);
+
+ private:
+  // Unless Shutdown has come by then.
+  void WhenIdle(std::function<void()> request);
+  void ApplyConnectionStatus();
+  void ApplyLanguage(const std::wstring& language);
+
+  ui::Result OnCommand(WPARAM id, LPARAM argument);
+  ui::Result OnTreeMessage(UINT id, ItemKey key);
+  void Present(std::function<void()> request);
+
+  Session m_session;
+  CallQueue m_calls;
+  Panes m_panes{m_session};
+  CGuiPresentationModel m_presentation{m_session};
+  TreeBindings m_bindings{m_session, m_presentation};
+  Presenter m_presenter{m_session, m_panes, m_presentation};
+  HelpCommands m_help{m_session};
+
+  bool m_started = false;
+  bool m_statusPending = false;  // it changed before the start
+  bool m_disabledByStatus = false;
+  bool m_changingLanguage = false;
+};
+
+}  // namespace frame

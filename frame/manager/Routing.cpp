@@ -1,0 +1,98 @@
+// The messages and commands that the controls send to the frame's window.
+#include "frame/manager/GuiPanelManager.h"
+#include "interfaces/Messages.h"
+#include "platform/com/Bstr.h"
+
+namespace frame {
+namespace {
+
+// A copy: the text belongs to the sender, which the command may rebuild.
+std::wstring CommandText(LPARAM argument) {
+  return ui::TextOrResource(reinterpret_cast<const wchar_t*>(argument));
+}
+
+bool IsChecked(LPARAM buttonState) { return (buttonState & TBSTATE_CHECKED) != 0; }
+
+}  // namespace
+
+ui::Result CGuiPanelManager::OnMessage(const ui::Message& message) {
+  switch (message.id) {
+    case WM_SIZE: m_calls.RunNow([&] { m_panes.LayOut(); }); return 0;
+    case WM_COMMAND: return OnCommand(message.wParam, message.lParam);
+    case WM_MOUSEWHEEL:
+    case WM_KX_FORWARD_MOUSEWHEEL: m_panes.displays.MouseWheel(message.wParam, message.lParam); return 0;
+    case WM_SELCHANGED:
+    case WM_ITEMEXPANDED:
+    case WM_ITEMCOLLAPSED:
+    case WM_ITEMGOTMENU:
+    case WM_DISPLAYVALIDITYSET:
+    case WM_DISPLAYVALIDITYRESET:
+      return OnTreeMessage(message.id,
+                           {static_cast<long>(message.wParam), static_cast<long>(message.lParam)});
+    default: return ui::kUnhandled;
+  }
+}
+
+ui::Result CGuiPanelManager::OnTreeMessage(UINT id, ItemKey key) {
+  TreeItemRecord* record = m_presentation.FindItemRecord(key);
+  if (!record) return E_FAIL;
+  switch (id) {
+    case WM_SELCHANGED:
+      if (!m_changingLanguage) Present([=, this] { m_presenter.Select(key); });
+      break;
+    case WM_ITEMEXPANDED: m_calls.RunNow([&] { m_bindings.Bind(key); }); break;
+    case WM_ITEMCOLLAPSED:
+      m_presenter.ForgetSelection();
+      m_calls.RunNow([&] { m_bindings.Release(key); });
+      break;
+    case WM_ITEMGOTMENU: m_calls.RunNow([&] { m_bindings.ResolvePlaceholders(key); }); break;
+    default: record->displayValid = id == WM_DISPLAYVALIDITYSET;
+  }
+  return S_OK;
+}
+
+// Building one display can make the tree select another.
+void CGuiPanelManager::Present(std::function<void()> request) {
+  if (m_presenter.IsBusy()) {
+    WhenIdle(std::move(request));
+  } else if (!IsShutDown()) {
+    m_calls.RunNow(request);
+  }
+}
+
+ui::Result CGuiPanelManager::OnCommand(WPARAM id, LPARAM argument) {
+  switch (id) {
+    case WM_DISPLAYMODULE:
+      if (m_started) WhenIdle([this, moduleId = CommandText(argument)] { m_presenter.OpenModule(moduleId); });
+      return 0;
+    case WM_CALLFUNCTION:
+      // Not in the queue: the function may run a dialog of its own for as long as it likes.
+      if (const std::wstring function = CommandText(argument); !function.empty() && !IsShutDown()) {
+        if (const auto manager = m_session.manager) manager->CallFunction(com::Bstr(function), nullptr);
+      }
+      return 0;
+    case WM_LANGUAGECHANGED:
+    case WM_SETLANGUAGE: ChangeLanguage(CommandText(argument)); return 0;
+    case WM_MENUHEIGHTCHANGED:
+      WhenIdle([=, this] { m_panes.SetMenuHeight(static_cast<int>(argument)); });
+      return 0;
+    case command::kToggleTree:
+    case command::kHideTree: WhenIdle([=, this] { m_panes.ShowTree(IsChecked(argument)); }); return 0;
+    case command::kToggleHeader: WhenIdle([=, this] { m_panes.ShowHeader(IsChecked(argument)); }); return 0;
+    case command::kTogglePictures:
+      WhenIdle([=, this] { m_panes.ShowPictures(IsChecked(argument)); });
+      return 0;
+    case command::kGoStart:
+    case command::kGoBack:
+    case command::kGoForward:
+    case command::kGoLast:
+    case command::kGoHome: WhenIdle([=, this] { m_presenter.Navigate(static_cast<UINT>(id)); }); return 0;
+    case command::kDeviceHelp: m_help.Open(kHELPDTM); return 0;
+    case command::kUiHelp: m_help.Open(kHELPUI); return 0;
+    case command::kAbout:
+    case command::kPrint: return 0;
+    default: return ui::kUnhandled;
+  }
+}
+
+}  // namespace frame

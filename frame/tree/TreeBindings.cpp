@@ -1,0 +1,81 @@
+#include "frame/tree/TreeBindings.h"
+
+#include <algorithm>
+
+#include "dispbase/menu/MenuMatcher.h"
+#include "frame/tree/ItemTexts.h"
+#include "platform/com/Bstr.h"
+#include "platform/com/Variant.h"
+
+namespace frame {
+
+void TreeBindings::Bind(ItemKey key) {
+  const TreeItemRecord* record = m_presentation.FindItemRecord(key);
+  if (!record || m_session.closing) return;
+  auto& slot = m_items[key];
+  if (!slot) slot = std::make_shared<ItemBindings>(m_session, m_presentation.Tree(), key, *record);
+  const auto bindings = slot;
+  bindings->Attach();
+  if (!m_suspended) bindings->SwitchOn();
+}
+
+void TreeBindings::Release(ItemKey key) {
+  if (const auto removed = m_items.extract(key)) removed.mapped()->Release();
+}
+
+void TreeBindings::ResolvePlaceholders(ItemKey menu) {
+  const TreeItemRecord* record = m_presentation.FindItemRecord(menu);
+  if (!record) return;
+  std::vector<dispbase::MenuEntryMatch> entries;
+  for (const long item : record->children) {
+    const TreeItemRecord* child = m_presentation.FindItemRecord({menu.module, item});
+    entries.push_back({.id = child->id, .placeholder = child->placeholder});
+  }
+  if (std::ranges::none_of(entries, [](const auto& entry) { return entry.placeholder.has_value(); })) return;
+
+  const auto tree = m_presentation.Tree();
+  com::Variant report;
+  com::Check(tree->GetLastMenu(report.Put()));
+  if (dispbase::ApplyMenuItemsExt(report, entries) < 0) return;
+  for (size_t index = 0; index < entries.size(); ++index) {
+    if (entries[index].changed) Rename({menu.module, record->children[index]}, entries[index].id);
+  }
+  for (size_t index = 0; index < entries.size(); ++index) {
+    com::Check(tree->UpdateMenuVisibilty(menu.module, record->children[index], entries[index].present));
+  }
+}
+
+void TreeBindings::Rename(ItemKey key, const std::wstring& id) {
+  const bool bound = m_items.contains(key);
+  Release(key);
+  m_presentation.FindItemRecord(key)->id = id;
+  const auto tree = m_presentation.Tree();
+  com::Check(
+      tree->UpdateLabel(key.module, key.item, com::Bstr(ReadVariableInfo(*m_session.model, id).label)));
+  ShowNoValue(*tree, key);  // what stands there belongs to another variable
+  if (bound) Bind(key);
+}
+
+void TreeBindings::SuspendAll() {
+  m_suspended = true;
+  for (const auto& [key, bindings] : Items(m_items)) bindings->Suspend();
+}
+
+void TreeBindings::ResumeAll() {
+  m_suspended = false;
+  for (const auto& [key, bindings] : Items(m_items)) bindings->SwitchOn();
+}
+
+void TreeBindings::OnLanguageChange() {
+  for (const auto& [key, bindings] : Items(m_items)) {
+    bindings->RereadValueType();
+    bindings->Suspend();
+    if (!m_suspended) bindings->SwitchOn();
+  }
+}
+
+void TreeBindings::ReleaseAll() {
+  for (const auto& [key, bindings] : std::exchange(m_items, {})) bindings->Release();
+}
+
+}  // namespace frame
