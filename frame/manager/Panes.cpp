@@ -79,7 +79,7 @@ void Panes::LayOut() {
 }
 
 void Panes::FitNavbar() {
-  const int needed = navbar.GetNeededHeight() + 2 * GetSystemMetrics(SM_CYBORDER);
+  const int needed = navbar.GetNeededHeight();
   if (ui::Height(ui::ScreenRect(navbar.Handle())) >= needed) return;
   const int room = ui::ClientRect(m_displaySplitter.Handle()).bottom - ui::Splitter::kBarSize;
   m_displaySplitter.SetPosition(room - needed);

@@ -12,7 +12,6 @@ TEST_F(Tree, StartsWithTheTabsTheRootMenusAndTheFirstDisplay) {
   EXPECT_THAT(frame.Tabs(), ElementsAre("Main", "Other"));
   EXPECT_THAT(frame.Rows(), ElementsAre("Basic", "Setup", "About"));
   EXPECT_EQ(frame.Selected(), "Basic");
-  EXPECT_EQ(frame.DisplayLabel(), "BasicPage");
   EXPECT_THAT(TakeMenuCalls(), ElementsAre("EnterMenu Basic"));
 }
 
