@@ -33,7 +33,8 @@ void CLinkLabelWindow::SetColors(COLORREF normal, COLORREF visited) {
 void CLinkLabelWindow::Show(const std::wstring& text, HFONT font) {
   m_font = font;
   // Past the static class, which would paint the text in its own way.
-  if (std::exchange(m_text, text) != text) {
+  if (m_text != text) {
+    m_text = text;
     DefWindowProcW(Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_text.c_str()));
   }
   ui::Repaint(Handle());

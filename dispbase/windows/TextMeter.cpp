@@ -29,8 +29,11 @@ SIZE TextMeter::Measure(const std::wstring& text, HFONT font) {
 int TextMeter::RichEditWidth(const std::wstring& text, HFONT font) {
   if (!m_richEditLibrary) {
     m_richEditLibrary = LoadSystemLibrary(L"riched20.dll");
-    m_richEdit.Create(
-        {.className = L"RichEdit20W", .parent = HWND_MESSAGE, .style = WS_CHILD | ES_AUTOHSCROLL});
+    // So wide that no text is ever scrolled.
+    m_richEdit.Create({.className = L"RichEdit20W",
+                       .parent = HWND_MESSAGE,
+                       .style = WS_CHILD | ES_AUTOHSCROLL,
+                       .rect = {0, 0, SHRT_MAX, SHRT_MAX}});
   }
   LOGFONTW description{};
   GetObjectW(font, sizeof(description), &description);
