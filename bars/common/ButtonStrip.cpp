@@ -15,6 +15,8 @@ void ButtonStrip::Create(HWND parent, Look look, ui::ImageList images) {
   m_images = std::move(images);
   m_window.Send(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
   m_window.Send(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(m_images.get()));
+  // Until it is given a button size, a flat toolbar keeps the top margin of a raised one.
+  m_window.Send(TB_SETBUTTONSIZE, 0, m_window.Send(TB_GETBUTTONSIZE));
 }
 
 int ButtonStrip::Count() const { return static_cast<int>(m_window.Send(TB_BUTTONCOUNT)); }

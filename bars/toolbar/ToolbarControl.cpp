@@ -47,7 +47,14 @@ bool CToolbarControl::CreateStrip(HINSTANCE module, UINT bitmapId, SIZE imageSiz
       ImageList_Create(imageSize.cx, imageSize.cy, ILC_MASK | ILC_COLOR8, kInitialImages, grow));
   AddImages(images.get(), ui::LoadStrip(module, bitmapId), mask);
   m_strip.Create(Handle(), bars::ButtonStrip::Look::Images, std::move(images));
+  FitStrip();
   return m_strip.Images() != nullptr;
+}
+
+void CToolbarControl::FitStrip() const {
+  // Left to size itself, a toolbar moves down by an edge, and a pane as high as its buttons cuts them off.
+  ui::ModifyStyle(m_strip.Handle(), 0, CCS_NORESIZE);
+  ui::Move(m_strip.Handle(), ui::ClientRect(Handle()));
 }
 
 STDMETHODIMP CToolbarControl::AddButton(int nBmpID, int nCmdID, BSTR bstrLabelId, long nCmdHandlerWnd,
@@ -177,7 +184,7 @@ ui::Result CToolbarControl::OnMessage(const ui::Message& message) {
   switch (message.id) {
     case WM_COMMAND: return OnCommand(message.wParam);
     case WM_TIMER: PollModule(); return 0;
-    case WM_SIZE: ui::Move(m_strip.Handle(), ui::ClientRect(Handle())); return 0;
+    case WM_SIZE: FitStrip(); return 0;
     case WM_NOTIFY:
       if (reinterpret_cast<const NMHDR*>(message.lParam)->code != TTN_GETDISPINFOW) break;
       OnTooltipRequest(*reinterpret_cast<NMTTDISPINFOW*>(message.lParam));

@@ -44,6 +44,7 @@ class CToolbarControl : public com::Extends<ax::CompositeControl, IToolbarContro
 
   // False when there is no image list.
   bool CreateStrip(HINSTANCE module, UINT bitmapId, SIZE imageSize, int grow, COLORREF mask);
+  void FitStrip() const;
   void AddModuleButtons(HINSTANCE module, const ToolbarResource& resource, bool leftMost);
   void DropModule();
   void PollModule();

@@ -2,7 +2,6 @@
 
 #include "interfaces/Messages.h"
 #include "platform/text/Encoding.h"
-#include "platform/ui/Handles.h"
 
 namespace bars_test {
 

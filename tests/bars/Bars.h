@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interfaces/ExternModule.h"
+#include "platform/ui/Handles.h"
 #include "tests/common/Desktop.h"
 
 namespace bars_test {

@@ -10,6 +10,13 @@ namespace {
 
 constexpr int kLabelMargin = 2;
 
+// That of the rest of the bar, which the system paints. In the classic scheme it is the button face.
+int BarColour() {
+  BOOL flat = FALSE;
+  SystemParametersInfoW(SPI_GETFLATMENU, 0, &flat, 0);
+  return flat ? COLOR_MENUBAR : COLOR_MENU;
+}
+
 bool IsUnderMouse(HDC dc, RECT rect) {
   POINT origin{}, mouse{};
   if (!GetDCOrgEx(dc, &origin) || !GetCursorPos(&mouse)) return false;
@@ -49,12 +56,13 @@ void LabelPainter::Measure(MEASUREITEMSTRUCT& item, int height) {
 
 void LabelPainter::Draw(const DRAWITEMSTRUCT& item, bool onBar) {
   const Item drawn = {item.itemID, item.rcItem, (item.itemState & (ODS_GRAYED | ODS_DISABLED)) != 0};
-  // Only on the bar: an open popup has coordinates of its own.
-  if (onBar) {
-    if (const auto last = std::exchange(m_lastOnBar, drawn)) DrawFlat(item.hDC, *last, COLOR_BTNFACE);
+  if (!onBar) {
+    // Like its neighbours in the open popup, so that the keyboard's place shows too.
+    return DrawFlat(item.hDC, drawn, item.itemState & ODS_SELECTED ? COLOR_HIGHLIGHT : COLOR_MENU);
   }
-  DrawFlat(item.hDC, drawn, onBar ? COLOR_BTNFACE : COLOR_MENU);
-  if ((item.itemState & ODS_SELECTED) || IsUnderMouse(item.hDC, item.rcItem)) {
+  if (const auto last = std::exchange(m_lastOnBar, drawn)) DrawFlat(item.hDC, *last, BarColour());
+  DrawFlat(item.hDC, drawn, BarColour());
+  if (IsUnderMouse(item.hDC, item.rcItem)) {
     RECT frame = item.rcItem;
     DrawEdge(item.hDC, &frame, BDR_RAISEDINNER, BF_RECT);
   }
@@ -67,7 +75,8 @@ void LabelPainter::DrawFlat(HDC dc, const Item& item, int background) const {
   const int saved = SaveDC(dc);
   SelectObject(dc, font.get());
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(item.grayed ? COLOR_GRAYTEXT : COLOR_MENUTEXT));
+  const int ink = background == COLOR_HIGHLIGHT ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
+  SetTextColor(dc, GetSysColor(item.grayed ? COLOR_GRAYTEXT : ink));
   const SIZE size = ui::TextExtent(dc, text);
   TextOutW(dc, item.rect.left + (ui::Width(item.rect) - size.cx) / 2,
            item.rect.top + (ui::Height(item.rect) - size.cy) / 2, text.c_str(),

@@ -1,0 +1,225 @@
+// The three bars inside the frame, on the example device.
+#include "interfaces/Messages.h"
+#include "interfaces/ProgIds.h"
+#include "platform/text/Encoding.h"
+#include "tests/bars/Bars.h"
+#include "tests/common/DeviceTest.h"
+#include "tests/common/Frame.h"
+#include "tests/common/ModuleSpy.h"
+
+namespace bars_test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr long kOfflineFunction = 4;
+// The example's menu items and buttons.
+enum : int {
+  kEchoCurveItem = 1324,
+  kEventLogItem,
+  kMetres,
+  kMillimetres,
+  kEnglish = 1330,
+  kGerman,
+  kRussian
+};
+enum : int { kRead = 1424, kWrite, kReset, kCyclic, kEchoCurveButton };
+
+class BarsInFrame : public test::DeviceTest {
+ protected:
+  BarsInFrame() { UseExample(); }
+
+  HWND MenuWindow() const { return frame.Controls(progid::kMenuBar).at(0); }
+  std::string Menu() const { return Outline(GetMenu(MenuWindow())); }
+  void Choose(int command) const {
+    SendMessageW(MenuWindow(), WM_COMMAND, command, 0);
+    test::Pump();
+  }
+
+  // The toolbar that has the button; null when none has.
+  HWND ToolbarWith(int command) const {
+    for (const HWND toolbar : test::Descendants(frame.Window(), TOOLBARCLASSNAMEW)) {
+      if (SendMessageW(toolbar, TB_COMMANDTOINDEX, command, 0) >= 0) return toolbar;
+    }
+    return nullptr;
+  }
+  // Of the device's four functions, each as "1" or "0".
+  std::string EnabledFunctions() const {
+    std::string enabled;
+    for (const int button : {kRead, kWrite, kReset, kCyclic}) {
+      enabled += SendMessageW(ToolbarWith(button), TB_ISBUTTONENABLED, button, 0) ? '1' : '0';
+    }
+    return enabled;
+  }
+  // Clicks the button and waits for what it is to do.
+  bool Press(int command, const std::function<bool()>& done) const {
+    ClickButton(ToolbarWith(command), command);
+    return test::PumpUntil(done);
+  }
+  bool WasCalled(const std::string& call) const {
+    return std::ranges::count(sdk->journal.Calls(), call, &sim::Call::Text) > 0;
+  }
+
+  HWND Header() const { return frame.Controls(progid::kHeader).at(0); }
+  std::string HeaderTexts() const {
+    std::wstring texts;
+    for (const HWND window : test::Descendants(Header())) {
+      if (IsWindowVisible(window)) texts += ui::Text(window) + L"|";
+    }
+    return text::ToUtf8(texts);
+  }
+
+  test::Frame frame{*sdk};
+};
+
+TEST_F(BarsInFrame, TheTogglesHideAndShowTreeHeaderAndPictures) {
+  frame.Start();
+  const HWND picture = frame.Controls(progid::kImageDisplay).at(0);
+  const std::pair<int, HWND> kToggles[] = {{command::kToggleTree, frame.Tree()},
+                                           {command::kToggleHeader, Header()},
+                                           {command::kTogglePictures, picture}};
+  for (const auto& [toggle, window] : kToggles) {
+    auto shown = [window = window] {
+      const RECT rect = ui::ClientRect(window);
+      return IsWindowVisible(window) && !IsRectEmpty(&rect);
+    };
+    EXPECT_TRUE(shown()) << toggle;
+    EXPECT_TRUE(Press(toggle, [&] { return !shown(); })) << toggle;
+    EXPECT_TRUE(Press(toggle, shown)) << toggle;
+  }
+}
+
+TEST_F(BarsInFrame, TheNavigationButtonsTurnThePagesAndTheHelpButtonsAskTheSdk) {
+  sdk->helpAllowed = false;
+  frame.Start();
+  EXPECT_EQ(Buttons(ToolbarWith(command::kGoHome)), "32782:0! | 32781:1! 32778:2! 32780:3 32779:4");
+  EXPECT_EQ(Tooltip(ToolbarWith(command::kGoForward), command::kGoForward), "Next page");
+  EXPECT_TRUE(Press(command::kGoForward, [&] { return frame.DisplayLabel() == "Basic setup"; }));
+  EXPECT_TRUE(Press(command::kGoHome, [&] { return frame.DisplayLabel() == "Overview"; }));
+
+  for (const int help : {command::kDeviceHelp, command::kUiHelp}) {
+    sdk->journal.TakeCalls();
+    EXPECT_TRUE(Press(help, [&] { return WasCalled("CanShowHelp"); })) << help;
+  }
+}
+
+TEST_F(BarsInFrame, FunctionButtonsFollowConnectionPermissionAndDisabledIds) {
+  frame.Start(L"", kOfflineFunction, sim::kDisconnected);
+  EXPECT_EQ(EnabledFunctions(), "0011");
+  frame.SetStatus(sim::kConnected);
+  EXPECT_EQ(EnabledFunctions(), "1111");
+  sdk->Set(sim::kDisabledFunctions, L"(102)(104)");
+  EXPECT_EQ(EnabledFunctions(), "1010");
+  Choose(kGerman);
+  EXPECT_EQ(EnabledFunctions(), "1010");
+  EXPECT_TRUE(Press(kRead, [&] { return WasCalled("CallFunction 101"); }));
+  sdk->Set(sim::kUserLevel, 0L);
+  EXPECT_EQ(EnabledFunctions(), "0000");
+}
+
+TEST_F(BarsInFrame, TheUnitIsWrittenFromTheMenuOnlyWithPermission) {
+  sdk->Set(sim::kUserLevel, 0L);
+  frame.Start();
+  EXPECT_THAT(Menu(), HasSubstr(" m=1326+!  mm=1327!"));
+  Choose(kMillimetres);
+  sdk->Set(sim::kUserLevel, 1L);
+  Choose(kMillimetres);
+  EXPECT_THAT(Menu(), HasSubstr(" m=1326  mm=1327+ "));
+  sdk->Set(sim::kLockState, 1L);
+  Choose(kMetres);
+  EXPECT_THAT(sdk->TakeWrites(), ElementsAre("LengthUnit I4 49"));
+}
+
+TEST_F(BarsInFrame, LanguagesAndModulesComeAndGoWithoutLeavingAnythingTwice) {
+  frame.Start();
+  const std::string menu = Menu(), buttons = Buttons(ToolbarWith(kRead));
+  const size_t observers = sdk->Observed(L"LengthUnit", sim::kOnline).size();
+  Choose(kGerman);
+  EXPECT_THAT(Menu(), HasSubstr("Echokurve=1324"));
+  EXPECT_EQ(Tooltip(ToolbarWith(kEchoCurveButton), kEchoCurveButton), "Echokurve");
+  EXPECT_THAT(HeaderTexts(), HasSubstr("Füllstand"));
+
+  for (const int command :
+       {kEchoCurveItem, kRussian, kEventLogItem, kEchoCurveItem, kEchoCurveItem, kEnglish}) {
+    Choose(command);
+  }
+  EXPECT_THAT(Menu(), testing::StartsWith(menu + " *(&Start\tF5=40001"));
+  EXPECT_EQ(GetMenuItemCount(GetMenu(MenuWindow())), 3);
+  EXPECT_EQ(SendMessageW(ToolbarWith(ID_MODULE_START), TB_BUTTONCOUNT, 0, 0), 5);
+  EXPECT_EQ(Buttons(ToolbarWith(kRead)), buttons);
+
+  frame.Select("Level");
+  EXPECT_EQ(Menu(), menu);
+  EXPECT_EQ(Buttons(ToolbarWith(kRead)), buttons);
+  EXPECT_EQ(ToolbarWith(ID_MODULE_START), nullptr);
+  EXPECT_EQ(sdk->Observed(L"LengthUnit", sim::kOnline).size(), observers);
+}
+
+TEST_F(BarsInFrame, AModuleIsWorkedByItsButtonsItsMenuAndItsKeys) {
+  const test::ModuleSpy modules;
+  auto executed = [&](int command) {
+    return [&modules, command] {
+      return std::ranges::count(modules.TakeCalls(), "Execute " + std::to_string(command)) == 1;
+    };
+  };
+  frame.Start();
+  ASSERT_TRUE(Press(kEchoCurveButton, [&] { return ToolbarWith(ID_MODULE_STOP); }));
+  EXPECT_TRUE(Press(ID_MODULE_STOP, executed(ID_MODULE_STOP)));
+  EXPECT_TRUE(test::PumpUntil(
+      [&] { return Buttons(ToolbarWith(ID_MODULE_STOP)).starts_with("| 40001:0 40002:1!"); }));
+
+  SetFocus(frame.Tree());
+  test::PressKey(VK_F5);
+  EXPECT_TRUE(test::PumpUntil(executed(ID_MODULE_START)));
+  Choose(ID_MODULE_GRID);
+  EXPECT_THAT(modules.TakeCalls(), Contains("Execute 40003"));
+}
+
+TEST_F(BarsInFrame, TheHeaderChangesItsFieldsWithTheConnectionWhereTheModuleAsksForIt) {
+  // As the echo curve's, but in a function that goes on without a connection.
+  Describe(
+      "<FUNCTION_ID ID='1' IS_ONLINE='FALSE'><MODULE MOD_REF='Main'/></FUNCTION_ID>"
+      "<MODULE_DEC MOD_ID='Main' MOD_INTEGRATION='MENU'><HEADER_REF ONLINE='ONLINE' OFFLINE='OFFLINE'/>"
+      "<LINK2MODULE FREF='ZOLMARETSim.PlainModule'/></MODULE_DEC>"
+      "<HEADER_AREA USE='ONLINE'><VARIABLE_HEADER STYLEGUIDE_MAPPING='V0H0' VAR_REF='Live' "
+      "ORIGIN='V'/></HEADER_AREA>"
+      "<HEADER_AREA USE='OFFLINE'><VARIABLE_HEADER STYLEGUIDE_MAPPING='V0H0' VAR_REF='Saved' "
+      "ORIGIN='V'/></HEADER_AREA>" +
+      test::Variable("Live", "DD_INT32") + test::Variable("Saved", "DD_INT32"));
+  sdk->Set(L"Live", 4711L);
+  sdk->Set(L"Saved", 815L);
+  frame.Start();
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_THAT(HeaderTexts(), testing::AllOf(HasSubstr("711"), Not(HasSubstr("815"))));
+    frame.SetStatus(sim::kDisconnected);
+    test::Pump();
+    EXPECT_THAT(HeaderTexts(), testing::AllOf(HasSubstr("815"), Not(HasSubstr("711"))));
+    EXPECT_THAT(sdk->Observed(L"Live", sim::kOnline), IsEmpty());
+    frame.SetStatus(sim::kConnected);
+    test::Pump();
+  }
+}
+
+TEST_F(BarsInFrame, TheHeaderComesBackWithTheConnectionAndFitsASmallWindow) {
+  ui::Move(frame.host.Handle(), {0, 0, 790, 560});
+  frame.Start();
+  const std::string texts = HeaderTexts();
+  frame.SetStatus(sim::kDisconnected);
+  EXPECT_THAT(sdk->Observed(L"DeviceStatus", sim::kOnline), IsEmpty());
+  frame.SetStatus(sim::kConnected);
+  test::Pump();
+  EXPECT_EQ(HeaderTexts(), texts);
+
+  for (const int language : {kGerman, kRussian, kEnglish}) {
+    Choose(language);
+    const std::vector<HWND> fields = test::Descendants(Header(), L"AtlAxWin");
+    EXPECT_EQ(std::ranges::count_if(fields, IsWindowVisible), 7) << language;
+  }
+}
+
+}  // namespace
+}  // namespace bars_test
