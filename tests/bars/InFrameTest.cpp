@@ -152,7 +152,7 @@ TEST_F(BarsInFrame, LanguagesAndModulesComeAndGoWithoutLeavingAnythingTwice) {
   EXPECT_EQ(SendMessageW(ToolbarWith(ID_MODULE_START), TB_BUTTONCOUNT, 0, 0), 5);
   EXPECT_EQ(Buttons(ToolbarWith(kRead)), buttons);
 
-  frame.Select("Level");
+  frame.Select("Identification");
   EXPECT_EQ(Menu(), menu);
   EXPECT_EQ(Buttons(ToolbarWith(kRead)), buttons);
   EXPECT_EQ(ToolbarWith(ID_MODULE_START), nullptr);
