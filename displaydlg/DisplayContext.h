@@ -35,7 +35,7 @@ struct DisplayContext {
 
   // From the description.
   bool confirmation = true;
-  long maxValueWidth = LONG_MAX;
+  int maxValueWidth = INT_MAX;
   bool menuDecidesAccess = false;  // a field is read-only while its menu item is
 
   // From the frame.

@@ -16,7 +16,7 @@ using com::Variant;
 using Control = IBaseDisplayCtrl;
 
 // No window is larger, and a foreign module's figures must not overflow the layout's sums.
-constexpr long kLargestSize = SHRT_MAX;
+int Bounded(long length) { return std::clamp<int>(length, 0, SHRT_MAX); }
 
 VARIANT_BOOL ToVariantBool(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
 
@@ -163,11 +163,9 @@ HRESULT CDisplayControl::Measure(LayoutField& need) {
   m_types.varType = static_cast<VarType>(varType);
   need.type = m_types.control = static_cast<enCtrlType>(control);
 
-  FieldSize& size = need.size;
-  const HRESULT result = Call(&Control::GetDimension, &size.label, &size.value, &size.unit, &size.height);
-  for (long* length : {&size.label, &size.value, &size.unit, &size.height}) {
-    *length = std::clamp(*length, 0L, kLargestSize);
-  }
+  long label = 0, value = 0, unit = 0, height = 0;
+  const HRESULT result = Call(&Control::GetDimension, &label, &value, &unit, &height);
+  need.size = {Bounded(label), Bounded(value), Bounded(unit), Bounded(height)};
   return result;
 }
 

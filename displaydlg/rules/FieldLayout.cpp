@@ -6,13 +6,12 @@
 namespace displaydlg {
 namespace {
 
-constexpr long kLeftMargin = 5;
-constexpr long kTopMargin = 10;
-constexpr long kUnitDistance = 5;
-constexpr long kIconRoom = 26;      // the status icon and the distances inside a field
-constexpr long kFieldPadding = 46;  // the same, and a margin
-constexpr long kColumnDistance = 20;
-constexpr long kGapHeight = 10;
+constexpr int kLeftMargin = 5;
+constexpr int kTopMargin = 10;
+constexpr int kIconRoom = 26;      // the status icon and the distances inside a field
+constexpr int kFieldPadding = 46;  // the same, and a margin
+constexpr int kColumnDistance = 20;
+constexpr int kGapHeight = 10;
 
 enum class Role {
   Line,     // label, value and unit; all lines are equally high
@@ -42,7 +41,7 @@ Role RoleOf(const LayoutField& field) {
   }
 }
 
-long UnitRoom(long unit) { return unit > 0 ? unit + kUnitDistance : 0; }
+int UnitRoom(int unit) { return unit > 0 ? unit + dispbase::kColumnGap : 0; }
 
 // Fills the columns from top to bottom.
 class Cursor {
@@ -64,7 +63,7 @@ class Cursor {
 
  private:
   RECT PlaceInGrid(const FieldSize& size) {
-    const long width = m_grid.label + m_grid.value + kFieldPadding;
+    const int width = m_grid.label + m_grid.value + kFieldPadding;
     const RECT rect{m_x, m_y, m_x + width, m_y + size.height};
     if (size.label + size.value + size.unit > 0 && size.height > 0) {
       m_widest = std::max(m_widest, width);
@@ -87,23 +86,23 @@ class Cursor {
     m_afterGap = true;
   }
 
-  void Advance(long right, long height) {
+  void Advance(int right, int height) {
     m_y += height;
-    m_extent = {std::max(m_extent.cx, right), std::max(m_extent.cy, m_y)};
+    m_extent = {std::max<LONG>(m_extent.cx, right), std::max<LONG>(m_extent.cy, m_y)};
     m_afterGap = false;
   }
 
   const Grid& m_grid;
-  long m_x = kLeftMargin;
-  long m_y = kTopMargin;
-  long m_widest = 0;
+  int m_x = kLeftMargin;
+  int m_y = kTopMargin;
+  int m_widest = 0;
   bool m_afterGap = true;  // or at the top of a column
   SIZE m_extent{};
 };
 
 }  // namespace
 
-Grid MeasureGrid(std::span<const LayoutField> fields, long maxValueWidth) {
+Grid MeasureGrid(std::span<const LayoutField> fields, int maxValueWidth) {
   Grid grid{.maxValue = maxValueWidth};
   for (const LayoutField& field : fields) {
     const Role role = RoleOf(field);
@@ -113,7 +112,7 @@ Grid MeasureGrid(std::span<const LayoutField> fields, long maxValueWidth) {
       grid.label = std::max(grid.label, size.label);
       grid.value = std::max(grid.value, size.value + UnitRoom(size.unit));
     } else if (role == Role::Banner) {
-      const long excess = std::max(0L, size.label + size.value - grid.label - grid.value - kIconRoom);
+      const int excess = std::max(0, size.label + size.value - grid.label - grid.value - kIconRoom);
       grid.label += (excess + 1) / 2;
       grid.value += (excess + 1) / 2;
     }
@@ -126,7 +125,7 @@ std::optional<FieldSize> GrantedWidths(const Grid& grid, const LayoutField& fiel
   const Role role = RoleOf(field);
   if (role == Role::Banner) return FieldSize{grid.label, grid.value};
   if (role != Role::Line && role != Role::Block) return std::nullopt;
-  const long unitRoom = UnitRoom(field.size.unit);
+  const int unitRoom = UnitRoom(field.size.unit);
   if (unitRoom >= grid.maxValue) return FieldSize{grid.label, 0, grid.maxValue};
   return FieldSize{grid.label, grid.value - unitRoom, field.size.unit};
 }

@@ -7,18 +7,12 @@
 #include <span>
 #include <vector>
 
+#include "dispbase/control/FieldLayout.h"
 #include "interfaces/DisplayBase.h"
 
 namespace displaydlg {
 
-struct FieldSize {
-  long label = 0;
-  long value = 0;
-  long unit = 0;
-  long height = 0;
-
-  bool operator==(const FieldSize&) const = default;
-};
+using dispbase::FieldSize;
 
 struct LayoutField {
   enCtrlType type = CONTROL_UNKNOWN;
@@ -28,10 +22,10 @@ struct LayoutField {
 };
 
 struct Grid {
-  long label = 0;
-  long value = 0;  // with the unit
-  long rowHeight = 0;
-  long maxValue = LONG_MAX;
+  int label = 0;
+  int value = 0;  // with the unit
+  int rowHeight = 0;
+  int maxValue = INT_MAX;
 };
 
 struct DisplayLayout {
@@ -39,7 +33,7 @@ struct DisplayLayout {
   SIZE extent{};
 };
 
-Grid MeasureGrid(std::span<const LayoutField> fields, long maxValueWidth);
+Grid MeasureGrid(std::span<const LayoutField> fields, int maxValueWidth);
 // The three widths that the field is granted; nothing for one that stands outside the grid.
 std::optional<FieldSize> GrantedWidths(const Grid& grid, const LayoutField& field);
 DisplayLayout PlaceFields(const Grid& grid, std::span<const LayoutField> fields);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ScopedValue.h"
+
 namespace displaydlg {
 namespace {
 
@@ -25,7 +27,8 @@ bool ScrollBars::Scroll(int index, WPARAM request) {
 
 bool ScrollBars::FixScrollBars(SIZE content) {
   // A bar that comes or goes sends WM_SIZE, which leads back here.
-  if (std::exchange(m_fixing, true)) return false;
+  if (m_fixing) return false;
+  const ScopedValue fixing(m_fixing, true);
   const POINT before = Position();
   // It also changes the room for the other bar; that can happen once for each.
   for (size_t round = 0; round <= std::size(m_bars); ++round) {
@@ -34,7 +37,6 @@ bool ScrollBars::FixScrollBars(SIZE content) {
     const RECT left = ui::ClientRect(m_window.Handle());
     if (EqualRect(&client, &left)) break;
   }
-  m_fixing = false;
   return before.x != Position().x || before.y != Position().y;
 }
 

@@ -46,7 +46,7 @@ const LayoutField kBreak{CONTROL_NEWCOLUMN};
 
 // The rectangles, then the extent.
 std::string Placed(const std::vector<LayoutField>& fields) {
-  const DisplayLayout layout = PlaceFields(MeasureGrid(fields, LONG_MAX), fields);
+  const DisplayLayout layout = PlaceFields(MeasureGrid(fields, INT_MAX), fields);
   std::ostringstream text;
   for (const auto& rect : layout.rects) {
     if (rect) text << rect->left << ',' << rect->top << ',' << rect->right << ',' << rect->bottom << ' ';
@@ -58,15 +58,15 @@ std::string Placed(const std::vector<LayoutField>& fields) {
 TEST(FieldLayout, GrantsAllFieldsTheSameWidths) {
   const struct {
     LayoutField third;
-    long limit;
+    int limit;
     FieldSize second, granted;
   } cases[] = {
-      {kFirst, LONG_MAX, {120, 65, 30}, {120, 100, 0}},
-      {{CONTROL_HEADLINE, {0, 300, 0, 30}}, LONG_MAX, {147, 92, 30}, {147, 127, 0}},
-      {{CONTROL_HEADLINE, {125, 126, 9, 30}}, LONG_MAX, {123, 68, 30}, {123, 103, 0}},  // 5 too wide
-      {{CONTROL_MODULE, {0, 300, 40, 30}}, LONG_MAX, {147, 92, 30}, {147, 127, 0}},
-      {{CONTROL_MODULE, {1, 300, 40, 30}}, LONG_MAX, {120, 310, 30}, {120, 300, 40}},
-      {{CONTROL_RADIO, {130, 10, 0, 90}}, LONG_MAX, {130, 65, 30}, {130, 100, 0}},
+      {kFirst, INT_MAX, {120, 65, 30}, {120, 100, 0}},
+      {{CONTROL_HEADLINE, {0, 300, 0, 30}}, INT_MAX, {147, 92, 30}, {147, 127, 0}},
+      {{CONTROL_HEADLINE, {125, 126, 9, 30}}, INT_MAX, {123, 68, 30}, {123, 103, 0}},  // 5 too wide
+      {{CONTROL_MODULE, {0, 300, 40, 30}}, INT_MAX, {147, 92, 30}, {147, 127, 0}},
+      {{CONTROL_MODULE, {1, 300, 40, 30}}, INT_MAX, {120, 310, 30}, {120, 300, 40}},
+      {{CONTROL_RADIO, {130, 10, 0, 90}}, INT_MAX, {130, 65, 30}, {130, 100, 0}},
       {kFirst, 50, {120, 15, 30}, {120, 50, 0}},
       {{CONTROL_STATIC, {1, 1, 45, 1}}, 50, {120, 15, 30}, {120, 0, 50}},  // the unit alone fills the limit
   };
