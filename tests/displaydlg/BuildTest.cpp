@@ -10,6 +10,20 @@ namespace {
 
 using testing::Contains;
 
+class ProgressBar : public ui::Window {
+ public:
+  using Messages = std::vector<std::tuple<UINT, WPARAM, LPARAM>>;
+  explicit ProgressBar(HWND parent) { Create({.className = L"Static", .parent = parent}); }
+
+  Messages received;
+
+ private:
+  ui::Result OnMessage(const ui::Message& message) override {
+    if (message.id >= WM_USER) received.emplace_back(message.id, message.wParam, message.lParam);
+    return ui::kUnhandled;
+  }
+};
+
 using Build = ProbedTest;
 
 TEST_F(Build, ConfiguresEachKindOfFieldInOrder) {
@@ -53,22 +67,22 @@ TEST_F(Build, LeavesOutRepeatsAndRowsThatFailAndCountsThemAll) {
   probes.onCall = [](Probe&, const std::string& call) {
     return call == "SetVariableInfo B 1" ? E_FAIL : S_OK;
   };
+  ProgressBar progress(top.Handle());
+  display.progressWindow = progress.Handle();
   Open({L"A A X __1 B Unknown _ m:A C"});
   EXPECT_EQ(display.Fields(), L"A A C");
   EXPECT_EQ(probes.living.size(), 3u);
 
-  std::vector<std::tuple<UINT, WPARAM, LPARAM>> progress, expected(9, {PBM_STEPIT, 0, 0});
-  for (const ui::Message& message : display.top.received)
-    progress.emplace_back(message.id, message.wParam, message.lParam);
+  ProgressBar::Messages expected(9, {PBM_STEPIT, 0, 0});
   expected.insert(expected.begin(), {{PBM_SETRANGE, 0, MAKELPARAM(0, 9)}, {PBM_SETSTEP, 1, 0}});
   expected.emplace_back(PBM_SETPOS, 9, 0);
-  EXPECT_EQ(progress, expected);
+  EXPECT_EQ(progress.received, expected);
 }
 
 TEST_F(Build, FailsWithNothingToShowOrWhenTheLastRowDoes) {
   for (const wchar_t* rows : {L"", L"A X"}) {
     Describe(Page{rows}.Description());
-    Display failing(*this);
+    Display failing(*this, top.Handle());
     EXPECT_EQ(failing.Initialize(), E_FAIL);
     EXPECT_THAT(sdk->facts.Active(), IsEmpty());
   }
@@ -102,7 +116,7 @@ TEST_F(Build, FollowsTheModulesFeatures) {
   };
   for (const auto& [feature, call] : cases) {
     Describe(Page{L"A", feature}.Description());
-    Display shown(*this);
+    Display shown(*this, top.Handle());
     shown.Open();
     EXPECT_THAT(Field(L"A").TakeCalls(), Contains(call)) << feature;
   }

@@ -52,8 +52,8 @@ std::string Page::Description() const {
                           fields + "</PARDIS_DEC></PARDIS_AREA>");
 }
 
-Display::Display(test::Device& device, int width, int height) : top(900, 700), m_device(device) {
-  host.Create(top.Handle(), progid::kDisplayDialog, {0, 0, width, height});
+Display::Display(test::Device& device, HWND parent) : m_device(device), m_parent(parent) {
+  host.Create(parent, progid::kDisplayDialog, {0, 0, 400, 300});
   control = host.Control<IDisplayDlgControl>();
   if (!control) throw std::runtime_error("the display dialog is not registered");
 }
@@ -63,11 +63,11 @@ Display::~Display() {
 }
 
 HRESULT Display::Initialize(int channel) {
-  const long window = ui::ToLong(top.Handle());
   const auto& sdk = m_device.sdk;
   return control->Initialize(com::Bstr(moduleId), com::Bstr(menuId), com::Bstr(displayId),
                              m_device.model.Get(), sdk->Unknown(), sdk->DDProcessing().Get(),
-                             sdk->Item(menuId, channel & 1).Get(), window, window, channel, type);
+                             sdk->Item(menuId, channel & 1).Get(), ui::ToLong(m_parent),
+                             ui::ToLong(progressWindow), channel, type);
 }
 
 void Display::Open() {

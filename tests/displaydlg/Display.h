@@ -24,7 +24,8 @@ struct Page {
 
 class Display {
  public:
-  explicit Display(test::Device& device, int width = 400, int height = 300);
+  // 400 by 300 pixels. The parent is also the command window.
+  Display(test::Device& device, HWND parent);
   Display(const Display&) = delete;
   ~Display();
 
@@ -47,8 +48,8 @@ class Display {
   std::wstring menuId = L"Menu";
   std::wstring displayId = L"Page";
   DisplayType type = DISPLAY_CUSTOM;
+  HWND progressWindow = nullptr;
 
-  test::TopWindow top;  // also the command and the progress window
   ax::HostWindow host;
   com::Ptr<IDisplayDlgControl> control;
 
@@ -56,6 +57,7 @@ class Display {
   std::vector<HWND> Hosts() const;
 
   test::Device& m_device;
+  HWND m_parent;
 };
 
 }  // namespace displaydlg_test

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "dispbase/control/BaseDisplayCtrl.h"
+#include "platform/com/Variant.h"
 
 namespace displaydlg_test {
 

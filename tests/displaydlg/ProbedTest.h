@@ -28,7 +28,8 @@ class ProbedTest : public test::DeviceTest {
   }
 
   Probes probes;
-  Display display{*this};
+  test::TopWindow top;
+  Display display{*this, top.Handle()};
 };
 
 }  // namespace displaydlg_test

@@ -50,12 +50,11 @@ class Interrupted : public test::DeviceTest, public testing::WithParamInterface<
 
   // Interrupts the call with that number. False when there were not that many.
   bool Live(int interruptAt, Probes* probes) {
-    for (const wchar_t* id : {L"K", L"B"}) sdk->Set(id, Fact::Type, kSdkFloat);
-    sdk->Set(L"C", Fact::Type, kSdkFloat);
+    for (const wchar_t* id : {L"B", L"C"}) sdk->Set(id, Fact::Type, kSdkFloat);
     sdk->Set(L"K", Fact::Validity, true);
     sdk->Set(L"K", Fact::Handling, sim::kReadable | sim::kWritable);
     sdk->Set(L"Menu", Fact::MenuItems, sim::MenuItems({{L"K"}, {L"B"}}));
-    Display display(*this);
+    Display display(*this, m_top.Handle());
 
     int calls = 0;
     const auto onCall = [&](auto&&...) {
@@ -96,6 +95,9 @@ class Interrupted : public test::DeviceTest, public testing::WithParamInterface<
     model.Reset();
     EXPECT_THAT(test::BusyServers(), IsEmpty());
   }
+
+ private:
+  test::TopWindow m_top;
 };
 
 class AmongProbes : public Interrupted {};

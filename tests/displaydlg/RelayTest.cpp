@@ -89,7 +89,7 @@ TEST_F(Access, AChangedHandlingCreatesTheControlAgainOnce) {
 
 TEST_F(Access, TheMenuDecidesOnlyWhereTheDescriptionSaysSo) {
   Describe(Page{L"A"}.Description());
-  Display unconditional(*this);
+  Display unconditional(*this, top.Handle());
   unconditional.Open();
   Open({.rows = L"B", .menuDecidesAccess = true});
   ReportMenu({{L"A", MenuItem::kReadOnly}, {L"B", MenuItem::kReadOnly}});
@@ -172,11 +172,11 @@ TEST_F(Relay, PassesNavigationToTheFrameUntilItIsDisconnected) {
 TEST_F(Relay, HasTheFrameGiveTheFocusBackOnce) {
   Open({L"A K"});
   const auto restored = [&] {
-    display.top.received.clear();
+    top.received.clear();
     display.Container()->RestoreFocus(0);
-    if (display.top.received.empty()) return HWND{};
-    EXPECT_EQ(display.top.received[0].id, UINT{WM_KX_SETFOCUS});
-    return reinterpret_cast<HWND>(display.top.received[0].lParam);
+    if (top.received.empty()) return HWND{};
+    EXPECT_EQ(top.received[0].id, UINT{WM_KX_SETFOCUS});
+    return reinterpret_cast<HWND>(top.received[0].lParam);
   };
   EXPECT_EQ(restored(), nullptr);
 
