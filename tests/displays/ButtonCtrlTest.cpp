@@ -1,0 +1,120 @@
+// The button control: one press is one run of the method.
+#include "tests/displays/WritingTest.h"
+
+namespace {
+
+using namespace test;
+using testing::IsEmpty;
+
+const Calls kOneRun = {kBegin, Process("EMPTY"), kEnd};
+
+class ButtonCtrl : public WritingTest {
+ protected:
+  void Show(FieldSetup setup = {.parType = PAR_METHODE}, const std::string& more = "") {
+    Close();
+    Describe("<METHOD_DEC METHOD_ID='V'/>" + more, English("GLOBAL", Labelled("V", "Self test")));
+    setup.controlType = CONTROL_BUTTON;
+    Open(progid::kButtonDisplay, setup);
+  }
+
+  HWND Button() const { return field->Item(202); }
+  bool LooksPushed() const { return SendMessageW(Button(), BM_GETSTATE, 0, 0) & BST_PUSHED; }
+};
+
+TEST_F(ButtonCtrl, EachClickRunsTheMethodWithoutWaitingForTheLastRun) {
+  Show();
+  EXPECT_EQ(ui::Text(field->Item(kLabel)), L"Self test: ");
+  AnswerLater();
+  Click(Button());
+  EXPECT_EQ(ItemCalls(), kOneRun);
+  EXPECT_EQ(field->container->focus, Button());
+  PressKey(VK_SPACE);
+  EXPECT_EQ(ItemCalls(), kOneRun);
+  Close();
+  sdk->replies.Deliver();
+}
+
+TEST_F(ButtonCtrl, EnterRunsItOnceAndThePushedLookEndsByItself) {
+  Show();
+  SetFocus(Button());
+  // Sent, so that no message loop can have run before the first look.
+  SendMessageW(Button(), WM_CHAR, VK_RETURN, 0);
+  EXPECT_TRUE(LooksPushed());
+  SendMessageW(Button(), WM_CHAR, VK_RETURN, MAKELPARAM(1, KF_REPEAT));
+  EXPECT_TRUE(PumpUntil([&] { return !LooksPushed(); }));
+  EXPECT_EQ(ItemCalls(), kOneRun);
+
+  PressKey(VK_RETURN);
+  Leave();
+  EXPECT_FALSE(LooksPushed());
+  EXPECT_EQ(ItemCalls(), kOneRun);
+}
+
+TEST_F(ButtonCtrl, TheMethodMayEndTheField) {
+  Show();
+  sdk->processing.onDone = [&](const sim::Call&) {
+    field->Disconnect();
+    field->control.Reset();
+    field->host.Destroy();
+  };
+  SetFocus(Button());
+  PressKey(VK_RETURN);
+  EXPECT_EQ(ItemCalls(), kOneRun);
+}
+
+TEST_F(ButtonCtrl, AModuleButtonAsksTheFrameAndNotTheSdk) {
+  Show({.parType = PAR_MODULE});
+  Click(Button());
+  const ui::Message& last = field->top.received.back();
+  ASSERT_EQ(std::pair(last.id, last.wParam), std::pair(UINT{WM_COMMAND}, WPARAM{WM_DISPLAYMODULE}));
+  EXPECT_STREQ(reinterpret_cast<const wchar_t*>(last.lParam), L"V");
+  EXPECT_THAT(sdk->journal.TakeCalls(), IsEmpty());
+}
+
+TEST_F(ButtonCtrl, ItFollowsTheWritePermission) {
+  Show({.parType = PAR_METHODE, .handling = HANDLING_READ});
+  EXPECT_EQ(ui::Style(Button()) & (WS_DISABLED | WS_TABSTOP), DWORD{WS_DISABLED});
+  SendMessageW(field->Window(), WM_CHAR, VK_RETURN, 0);
+  EXPECT_THAT(ItemCalls(), IsEmpty());
+  SetHandling(HANDLING_WRITE);
+  EXPECT_EQ(ui::Style(Button()) & (WS_DISABLED | WS_TABSTOP), DWORD{WS_TABSTOP});
+  Click(Button());
+  EXPECT_EQ(ItemCalls(), kOneRun);
+}
+
+TEST_F(ButtonCtrl, TheLabelIsALinkOnlyWithTheFeature) {
+  for (const std::string setting : {"Disabled", "Enabled"}) {
+    Show({.parType = PAR_METHODE}, Feature("EnableHyperlinksInMethods", setting));
+    EXPECT_EQ(IsWindowEnabled(field->Item(kLabel)) != FALSE, setting == "Enabled");
+  }
+}
+
+TEST_F(ButtonCtrl, TheSinkKeepsWhatItIsToldUntilTheNextRun) {
+  Show();
+  const auto sink = com::Query<ISDKAsyncStatus>(field->control);
+  sink->SetInfo(com::Variant(L"info"));
+  sink->SetData(com::Variant(7));
+  sink->SetStatusText(com::Bstr(L"text"));
+  sink->OnResultObject(com::Variant(1));
+  com::Variant info, data, result;
+  com::Bstr text;
+  sink->GetInfo(info.Put());
+  sink->GetData(data.Put());
+  sink->GetStatusText(text.Put());
+  sink->GetResult(result.Put());
+  EXPECT_EQ((Calls{sim::Describe(info), sim::Describe(data), sim::Describe(result)}),
+            (Calls{"BSTR info", "I4 7", "BOOL -1"}));
+  EXPECT_EQ(text.Text(), L"text");
+  EXPECT_EQ(sink->GetStatus(nullptr), E_POINTER);
+
+  AnswerLater();
+  Click(Button());
+  long status = 0;
+  sink->GetStatus(&status);
+  sink->GetResult(result.Put());
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(sim::Describe(result), "BOOL 0");
+  sdk->replies.Drop();
+}
+
+}  // namespace

@@ -1,0 +1,283 @@
+// The edit control as a user works it, and what the SDK receives of that.
+#include "tests/displays/WritingTest.h"
+
+namespace {
+
+using namespace test;
+using testing::IsEmpty;
+
+class EditCtrl : public WritingTest {
+ protected:
+  template <class T>
+  void Show(const std::string& type, const T& value, FieldSetup setup = {}, const std::string& more = "") {
+    Close();
+    const std::string format = type == "DD_FLOAT" ? "<GUI_FORMAT FORMAT_CONTROL='.2f'/>" : "";
+    Describe(Variable("V", type, 48, format) + more, English("GLOBAL", Labelled("V", "Damping")));
+    sdk->Set(L"V", value);
+    setup.controlType = CONTROL_EDIT;
+    Open(progid::kEditDisplay, setup);
+  }
+  // 1.50, within 0 to 30.
+  void ShowNumber(FieldSetup setup = {}) {
+    sdk->Set(L"V", sim::Fact::Ranges, sim::Ranges({{0, 30}}));
+    Show("DD_FLOAT", 1.5, std::move(setup));
+  }
+
+  HWND Edit() const { return field->Item(203); }
+  std::wstring Text() const { return ui::Text(Edit()); }
+  // The focus selects the whole text, so this replaces it.
+  void Overtype(const std::wstring& text) {
+    SetFocus(Edit());
+    Type(text);
+  }
+  void Submit(const std::wstring& text) {
+    Overtype(text);
+    PressKey(VK_RETURN);
+  }
+};
+
+TEST_F(EditCtrl, EnterWritesEachKindOfValueInItsOwnType) {
+  const struct {
+    const char* type;
+    com::Variant before;
+    const wchar_t* typed;
+    const char* written;
+    const wchar_t* shown;
+  } kCases[] = {{"DD_FLOAT", com::Variant(1.5), L"12.5", "R8 12.5", L"12.50"},
+                {"DD_INT16", com::Variant(1), L"-042", "I4 -42", L"-42"},
+                {"DD_UINT32", com::Variant(1ul), L"4294967295", "UI4 4294967295", L"4294967295"},
+                {"DD_DATE", sim::Date(2020, 1, 2), L"15.12.2000", "I4 986212", L"12/15/2000"},
+                {"DD_VISIBLE_STR", com::Variant(L"old"), L" a&b", "BSTR  a&b", L" a&b"},
+                {"DD_VISIBLE_STR_PACKED", com::Variant(L"OLD"), L"lt-40abc", "BSTR LT-40ABC", L"LT-40ABC"}};
+  for (const auto& [type, before, typed, written, shown] : kCases) {
+    SCOPED_TRACE(type);
+    Show(type, before);
+    Overtype(typed);
+    EXPECT_EQ(State(), kModified);
+    EXPECT_EQ(Tip(), L"Press Enter to confirm");
+    EXPECT_EQ(ItemCalls(), Calls{kBegin});
+    PressKey(VK_RETURN);
+    EXPECT_EQ(Text(), shown);
+    EXPECT_EQ(State(), kGood);
+    EXPECT_EQ(Tip(), L"");
+    Leave();
+    EXPECT_EQ(ItemCalls(), (Calls{Process(written), kEnd}));
+  }
+}
+
+TEST_F(EditCtrl, AClickTellsContainerAndFrameAndEnterWritesAnUnchangedValue) {
+  ShowNumber({.channel = sim::kOffline});
+  Click(Edit());
+  EXPECT_EQ(field->container->focus, Edit());
+  EXPECT_TRUE(FrameGot(WM_KX_SAVELASTACTIVEWND, reinterpret_cast<LPARAM>(Edit())));
+  EXPECT_TRUE(FrameGot(WM_KX_ACTIVATE_MDICHILD, 0));
+  PressKey(VK_RETURN);
+  EXPECT_EQ(sdk->journal.Calls().back().channel, sim::kOffline);
+  EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("R8 1.5")}));
+  // The frame offers these keys to the control first; they must go on to the edit window.
+  for (const int key : {VK_LEFT, VK_NEXT, VK_SUBTRACT}) EXPECT_EQ(SendMessageW(field->Window(), WM_CHAR, key, 0), 0);
+}
+
+TEST_F(EditCtrl, ARejectedInputIsExplainedAndNeverWritten) {
+  for (const bool confirmation : {true, false}) {
+    ShowNumber({.confirmation = confirmation});
+    Submit(L"x");
+    EXPECT_EQ(State(), confirmation ? kModified : kGood);
+    EXPECT_EQ(Tip(), L"");
+    Submit(L"-1");
+    EXPECT_EQ(State(), kError);
+    EXPECT_EQ(Tip(), L"Out of range.\r\n\r\nRange:0.00 .. 30.00");
+    Leave();
+    EXPECT_EQ(Text(), L"1.50");
+    EXPECT_EQ(State(), kGood);
+    EXPECT_EQ(Tip(), L"");
+    EXPECT_EQ(ItemCalls(), (Calls{kBegin, kEnd}));
+  }
+}
+
+TEST_F(EditCtrl, InfinityIsWrittenOnlyWithTheFeature) {
+  for (const std::string setting : {"always", "Always"}) {
+    Show("DD_FLOAT", 1.5, {}, Feature("WriteIEEEValue", setting));
+    Submit(L"+INF");
+    EXPECT_EQ(sdk->TakeWrites().size(), setting == "Always" ? 1u : 0u);
+  }
+  EXPECT_EQ(Text(), L"IEEE: +INFINITE");
+}
+
+TEST_F(EditCtrl, WhatArrivesDuringAnInputWaitsForEscape) {
+  ShowNumber();
+  Overtype(L"2");
+  sdk->Set(L"V", 7.0);
+  sdk->Set(L"V", sim::Fact::Status, 9);
+  (*field)->SetFormat(com::Bstr(L".1f"));
+  Type(L"3");
+  EXPECT_EQ(Text(), L"23");
+  EXPECT_EQ(State(), kModified);
+  PressKey(VK_ESCAPE);
+  EXPECT_EQ(Text(), L"7.0");
+  EXPECT_EQ(State(), 9);
+  EXPECT_EQ(ItemCalls(), Calls{kBegin});
+}
+
+TEST_F(EditCtrl, AValueOutsideTheRangesIsMarkedAsLongAsItIs) {
+  ShowNumber();
+  sdk->Set(L"V", 40.0);
+  EXPECT_EQ(State(), kError);
+  sdk->Set(L"V", sim::Fact::Ranges, sim::Ranges({{0, 50}}));
+  EXPECT_EQ(State(), kGood);
+  Overtype(L"2");
+  sdk->Set(L"V", 60.0);
+  PressKey(VK_ESCAPE);
+  EXPECT_EQ(State(), kError);
+  Submit(L"5");
+  EXPECT_EQ(State(), kGood);
+}
+
+TEST_F(EditCtrl, APendingWriteIsNotRepeatedAndItsItemEndsAfterIt) {
+  for (const auto outcome : {sim::Outcome::Success, sim::Outcome::Failure}) {
+    ShowNumber();
+    AnswerLater(outcome);
+    Submit(L"8");
+    PressKey(VK_RETURN);
+    PressKey(VK_ESCAPE);
+    Leave();
+    EXPECT_EQ(Text(), L"8");
+    EXPECT_EQ(State(), kConfirmed);
+    EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("R8 8")}));
+    sdk->replies.Deliver();
+    EXPECT_EQ(Text(), outcome == sim::Outcome::Success ? L"8.00" : L"1.50");
+    EXPECT_EQ(State(), kGood);
+    EXPECT_EQ(ItemCalls(), Calls{kEnd});
+  }
+}
+
+TEST_F(EditCtrl, AnInputThatFollowsAPendingWriteStaysUnconfirmed) {
+  ShowNumber();
+  AnswerLater();
+  Submit(L"8");
+  Type(L"9");
+  sdk->replies.Deliver();
+  EXPECT_EQ(Text(), L"9");
+  EXPECT_EQ(State(), kModified);
+  EXPECT_EQ(sdk->TakeWrites(), Calls{"V R8 8"});
+}
+
+TEST_F(EditCtrl, AWriteThatFailsOrIsRefusedGivesTheFieldBack) {
+  ShowNumber();
+  sdk->processing.outcome = sim::Outcome::Failure;
+  Submit(L"8");
+  EXPECT_EQ(Text(), L"1.50");
+  sdk->processing.outcome = sim::Outcome::Success;
+  sdk->Fail("ProcessItem Menu/V R8 9");
+  Submit(L"9");
+  EXPECT_EQ(Text(), L"1.50");
+  EXPECT_EQ(State(), kNotStarted);
+  Submit(L"10");
+  EXPECT_EQ(Text(), L"10.00");
+}
+
+TEST_F(EditCtrl, TheFieldMayEndAtAnyPointOfAWrite) {
+  ShowNumber({.confirmation = false});
+  AnswerLater();
+  Overtype(L"12");
+  Close();
+  sdk->replies.Deliver();
+  EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("R8 1"), kEnd}));
+
+  ShowNumber();
+  sdk->replies.timing = sim::Timing::InsideCall;
+  sdk->processing.onDone = [&](const sim::Call&) {
+    field->Disconnect();
+    field->control.Reset();
+    field->host.Destroy();
+  };
+  Submit(L"8");
+  EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("R8 8"), kEnd}));
+}
+
+TEST_F(EditCtrl, NothingIsWrittenOnceThePermissionHasGone) {
+  ShowNumber();
+  Overtype(L"8");
+  SetHandling(HANDLING_READ);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(Text(), L"1.50");
+  // The way of the display dialog, which then makes the field anew.
+  SetHandling(HANDLING_READ | HANDLING_WRITE);
+  Type(L"9");
+  field->Disconnect();
+  EXPECT_EQ(Tip(), L"");
+  PressKey(VK_RETURN);
+  EXPECT_EQ(ItemCalls(), (Calls{kBegin, kEnd}));
+}
+
+TEST_F(EditCtrl, WithoutConfirmationEachKeyWritesWhatWasTypedSoFar) {
+  ShowNumber({.confirmation = false});
+  Overtype(L"12.5");
+  EXPECT_EQ(sdk->TakeWrites(), (Calls{"V R8 1", "V R8 12", "V R8 12", "V R8 12.5"}));
+  EXPECT_EQ(Text(), L"12.5");
+  sdk->Set(L"V", 20.0);
+  EXPECT_EQ(Text(), L"20.00");
+
+  // A slow device gets the end of the input, also when the user has moved on.
+  AnswerLater();
+  Type(L"3.25");
+  Leave();
+  sdk->replies.Deliver();
+  sdk->replies.Deliver();
+  EXPECT_EQ(ItemCalls(), (Calls{Process("R8 3"), Process("R8 3.25"), kEnd}));
+  EXPECT_EQ(Text(), L"3.25");
+}
+
+TEST_F(EditCtrl, OnlyAWholeTypedPasswordIsWritten) {
+  for (const bool confirmation : {true, false}) {
+    Show("DD_PASSWORD", L"secret", {.confirmation = confirmation});
+    EXPECT_EQ(Text(), L"******");
+    Submit(L"");
+    // Typing behind the mask, taking a character off it, and undoing: none of it leaves any of the mask.
+    PressKey(VK_END);
+    Type(L"a*1");
+    PressKey(VK_RETURN);
+    PressKey(VK_RETURN);
+    EXPECT_EQ(Text(), L"***");
+    PressKey(VK_END);
+    PressKey(VK_BACK);
+    EXPECT_EQ(State(), kModified);
+    Type(L"x");
+    SendMessageW(Edit(), EM_UNDO, 0, 0);
+    Type(L"b2");
+    PressKey(VK_RETURN);
+    Type(L"zz");
+    PressKey(VK_ESCAPE);
+    PressKey(VK_RETURN);
+    EXPECT_EQ(sdk->TakeWrites(), (Calls{"V BSTR a*1", "V BSTR b2"}));
+  }
+}
+
+TEST_F(EditCtrl, AReadOnlyFieldShowsItsTextAndTakesNoFocus) {
+  for (const FieldSetup& setup :
+       {FieldSetup{.handling = HANDLING_READ}, FieldSetup{.displayCondition = kDISPLAYREADONLY}}) {
+    Show("DD_VISIBLE_STR", L"R&D", setup);
+    EXPECT_EQ(ui::Text(field->Item(kReadOnly)), L" R&&D");
+    EXPECT_TRUE(IsWindowVisible(field->Item(kReadOnly)));
+    EXPECT_EQ(ui::Style(Edit()) & (WS_VISIBLE | WS_TABSTOP | WS_DISABLED), DWORD{WS_DISABLED});
+    long cursorWindow = 1;
+    (*field)->GetPossibleCursorWindow(&cursorWindow);
+    EXPECT_EQ(cursorWindow, 0);
+  }
+}
+
+TEST_F(EditCtrl, ItObservesItsVariableAndAsksForRoomOnlyWhenItNeedsMore) {
+  using enum sim::Fact;
+  Show("DD_VISIBLE_STR", L"a");
+  EXPECT_EQ(ui::Text(field->Item(kLabel)), L"Damping: ");
+  EXPECT_EQ(sdk->Observed(L"V", sim::kOnline), (std::vector{Value, Ranges, Unit, Status}));
+  const int requests = field->container->layoutRequests, width = ui::Width(ui::ScreenRect(Edit()));
+  sdk->Set(L"V", L"b");
+  EXPECT_EQ(field->container->layoutRequests, requests);
+  sdk->Set(L"V", std::wstring(30, L'W'));
+  EXPECT_GT(ui::Width(ui::ScreenRect(Edit())), 2 * width);
+  field->Disconnect();
+  EXPECT_THAT(sdk->Leftovers(), IsEmpty());
+}
+
+}  // namespace
