@@ -12,7 +12,10 @@ class ButtonCtrl : public WritingTest {
  protected:
   void Show(FieldSetup setup = {.parType = PAR_METHODE}, const std::string& more = "") {
     Close();
-    Describe("<METHOD_DEC METHOD_ID='V'/>" + more, English("GLOBAL", Labelled("V", "Self test")));
+    files.Write("help.html", "");
+    Describe("<MET_DEC MET_ID='V'/>" + more,
+             "<LANG ID='en'><HELPFILE FREF='help.html' ANCHORS='NO'/><SCOPE ID='GLOBAL'>" +
+                 Labelled("V", "Self test") + "</SCOPE></LANG>");
     setup.controlType = CONTROL_BUTTON;
     Open(progid::kButtonDisplay, setup);
   }

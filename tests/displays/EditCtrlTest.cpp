@@ -75,7 +75,8 @@ TEST_F(EditCtrl, AClickTellsContainerAndFrameAndEnterWritesAnUnchangedValue) {
   EXPECT_EQ(sdk->journal.Calls().back().channel, sim::kOffline);
   EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("R8 1.5")}));
   // The frame offers these keys to the control first; they must go on to the edit window.
-  for (const int key : {VK_LEFT, VK_NEXT, VK_SUBTRACT}) EXPECT_EQ(SendMessageW(field->Window(), WM_CHAR, key, 0), 0);
+  for (const int key : {VK_LEFT, VK_NEXT, VK_SUBTRACT})
+    EXPECT_EQ(SendMessageW(field->Window(), WM_CHAR, key, 0), 0);
 }
 
 TEST_F(EditCtrl, ARejectedInputIsExplainedAndNeverWritten) {

@@ -10,7 +10,8 @@ using Marks = std::vector<int>;
 
 // The last two items have the same text.
 constexpr char kVariable[] =
-    "<VAR_DEC VAR_ID='V'><DATATYPE SIZE_IN_BIT='32' COND='1'>DD_ENUM32</DATATYPE><MODIFIER HANDLING='READONLY'/>"
+    "<VAR_DEC VAR_ID='V'><DATATYPE SIZE_IN_BIT='32' COND='1'>DD_ENUM32</DATATYPE><MODIFIER "
+    "HANDLING='READONLY'/>"
     "<ENUM_ITEM VALUE='1'/><ENUM_ITEM VALUE='2'/><ENUM_ITEM VALUE='4'/><ENUM_ITEM VALUE='8'/></VAR_DEC>";
 constexpr char kTexts[] =
     "<LANG ID='en' DEFAULT='1'><SCOPE ID='GLOBAL'><ID NAME='V'><LABEL>Medium</LABEL><ENUM ID='1'>Brine</ENUM>"
@@ -51,23 +52,27 @@ class EnumCtrl : public WritingTest {
   // With the mouse.
   void Choose(int index) {
     if (Combo()) {
-      Click(Combo());
+      ClickRow(Combo(), 0);
       COMBOBOXINFO info{.cbSize = sizeof(info)};
       GetComboBoxInfo(Combo(), &info);
-      ClickRow(info.hwndList, index);
+      ClickItem(info.hwndList, index);
     } else if (List()) {
-      ClickRow(List(), index);
+      ClickItem(List(), index);
     } else {
-      Click(Buttons().at(index));
+      ClickRow(Buttons().at(index), 0);
     }
   }
-  static void ClickRow(HWND list, int index) {
+  void ClickItem(HWND list, int index) {
     RECT row{};
     SendMessageW(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&row));
-    Click(list, {row.left + 10, row.top + 5});
+    ClickRow(list, row.top);
   }
+  // Left and right in turn, so that no two clicks make a double click.
+  void ClickRow(HWND window, int top) { Click(window, {++clicks % 2 ? 8 : 30, top + 8}); }
   // As the frame passes an arrow key on.
   LRESULT Arrow(int key) const { return SendMessageW(field->Window(), WM_CHAR, key, 0); }
+
+  int clicks = 0;
 };
 
 struct Style {
@@ -252,9 +257,8 @@ TEST_F(EnumCtrl, AComboBoxIgnoresARepeatedValueAndAPassingWheel) {
 
 TEST_F(EnumCtrl, ArrowKeysMoveTheRadioMarkAndWriteNothing) {
   Show(CONTROL_RADIO, {.confirmation = false});
-  // What Windows makes of the focus that comes to an unchecked button.
   SetFocus(Buttons()[1]);
-  SendMessageW(field->Window(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(Buttons()[1]));
+  EXPECT_THAT(Marked(), ElementsAre(0));
   const std::pair<int, int> kSteps[] = {{VK_UP, 0},   {VK_DOWN, 1}, {VK_RIGHT, 2},
                                         {VK_DOWN, 3}, {VK_DOWN, 3}, {VK_LEFT, 2}};
   for (const auto& [key, index] : kSteps) {
@@ -304,7 +308,8 @@ TEST_F(EnumCtrl, ButtonsFollowTheValidItemsAndTheLanguage) {
   SetFocus(Buttons()[0]);
   sdk->Set(L"V", sim::Fact::ValidItems, sim::ValidItems({8, 1}));
   EXPECT_EQ(height(), fourRows - 2 * row);
-  model->SetLanguage(com::Bstr(L"de"));
+  sdk->language = L"de";
+  Describe(kVariable, kTexts);
   (*field)->OnLanguageIDChange(model.Get());
   ASSERT_EQ(Buttons().size(), 2u);
   EXPECT_EQ(ui::Text(field->Item(kLabel)), L"Stoff: ");

@@ -1,4 +1,5 @@
-// The plain rules of the controls that write: validation, its hints, the status icon and the outcome of a write.
+// The plain rules of the controls that write: validation, its hints, the status icon and the outcome of a
+// write.
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -14,7 +15,8 @@ namespace {
 using namespace displays;
 using dispbase::Locale;
 
-const Locale kEnglish = dispbase::ReadLocale(MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT));
+const Locale kEnglish =
+    dispbase::ReadLocale(MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT));
 const Locale kGerman = dispbase::ReadLocale(MAKELCID(MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), SORT_DEFAULT));
 
 InputRules WithRanges(VarType type, const std::vector<std::pair<double, double>>& ranges) {
@@ -46,11 +48,16 @@ TEST(InputRules, EveryIntegerTypeEndsAtItsBounds) {
   const struct {
     VarType type;
     long long lowest, highest;
-  } kTypes[] = {{TYPE_DD_INT8, -128, 127},          {TYPE_DD_INT16, -32768, 32767},
-                {TYPE_DD_INT24, -8388608, 8388607}, {TYPE_DD_INT32, -2147483648, 2147483647},
-                {TYPE_DD_UINT8, 0, 255},            {TYPE_DD_UINT16, 0, 65535},
-                {TYPE_DD_INDEX, 0, 65535},          {TYPE_DD_UINT24, 0, 16777215},
-                {TYPE_DD_UINT32, 0, 4294967295},    {TYPE_DD_ULONG, 0, 4294967295}};
+  } kTypes[] = {{TYPE_DD_INT8, -128, 127},
+                {TYPE_DD_INT16, -32768, 32767},
+                {TYPE_DD_INT24, -8388608, 8388607},
+                {TYPE_DD_INT32, -2147483648, 2147483647},
+                {TYPE_DD_UINT8, 0, 255},
+                {TYPE_DD_UINT16, 0, 65535},
+                {TYPE_DD_INDEX, 0, 65535},
+                {TYPE_DD_UINT24, 0, 16777215},
+                {TYPE_DD_UINT32, 0, 4294967295},
+                {TYPE_DD_ULONG, 0, 4294967295}};
   for (const Locale& locale : {kEnglish, kGerman}) {
     for (const auto& [type, lowest, highest] : kTypes) {
       const std::string tag = lowest < 0 ? "I4 " : "UI4 ";
@@ -86,16 +93,22 @@ TEST(InputRules, AFloatingNumberIsReadWithTheUsersSeparators) {
   const struct {
     const wchar_t* text;
     const char *english, *german;
-  } kCases[] = {{L"1.5", "R8 1.5", "invalid"},           {L"1,5", "invalid", "R8 1.5"},
-                {L"1,234.5", "R8 1234.5", "invalid"},    {L"-1.234.567,5", "invalid", "R8 -1234567.5"},
-                {L"1.250", "R8 1.25", "R8 1250"},        {L" -2e3 ", "R8 -2000", "R8 -2000"},
-                {L"", "invalid", "invalid"},             {L"-", "invalid", "invalid"},
-                {L"1e", "invalid", "invalid"},           {L"12a", "invalid", "invalid"},
-                {L"+INF", "invalid", "invalid"},         {L"nan", "invalid", "invalid"},
+  } kCases[] = {{L"1.5", "R8 1.5", "invalid"},
+                {L"1,5", "invalid", "R8 1.5"},
+                {L"1,234.5", "R8 1234.5", "invalid"},
+                {L"-1.234.567,5", "invalid", "R8 -1234567.5"},
+                {L"1.250", "R8 1.25", "R8 1250"},
+                {L" -2e3 ", "R8 -2000", "R8 -2000"},
+                {L"", "invalid", "invalid"},
+                {L"-", "invalid", "invalid"},
+                {L"1e", "invalid", "invalid"},
+                {L"12a", "invalid", "invalid"},
+                {L"+INF", "invalid", "invalid"},
+                {L"nan", "invalid", "invalid"},
                 {L"1e999", "out of range", "out of range"}};
-  for (const VarType type : {TYPE_DD_FLOAT, TYPE_DD_DOUBLE, TYPE_DD_INT8_FP, TYPE_DD_INT16_FP, TYPE_DD_INT24_FP,
-                             TYPE_DD_INT32_FP, TYPE_DD_UINT8_FP, TYPE_DD_UINT16_FP, TYPE_DD_UINT24_FP,
-                             TYPE_DD_UINT32_FP}) {
+  for (const VarType type :
+       {TYPE_DD_FLOAT, TYPE_DD_DOUBLE, TYPE_DD_INT8_FP, TYPE_DD_INT16_FP, TYPE_DD_INT24_FP, TYPE_DD_INT32_FP,
+        TYPE_DD_UINT8_FP, TYPE_DD_UINT16_FP, TYPE_DD_UINT24_FP, TYPE_DD_UINT32_FP}) {
     for (const auto& [text, english, german] : kCases) {
       ExpectAll({{{type}, text, english}}, kEnglish);
       ExpectAll({{{type}, text, german}}, kGerman);
@@ -167,8 +180,10 @@ TEST(InputRules, AnErrorIsExplainedWithWhatIsAllowed) {
        L"<OutOfRange>\r\n\r\n<Ranges>\r\n1 .. 2\r\n5 .. 6"},
       {Verdict::NoDate, {TYPE_DD_DATE}, L"<OutOfRange>\r\n\r\n<DateFormat>"},
       {Verdict::OutOfRange, packed, L"<OutOfRange>\r\n\r\n<RangeTo>8<RangeRest>"},
-      {Verdict::NotAllowedText, packed, L"<InvalidCharacter>\r\n<CharactersAllowed>\r\n\r\n<RangeTo>8<RangeRest>"},
-      {Verdict::NotAllowedText, password, L"<InvalidCharacter>\r\n<Ascii8BitAllowed>\r\n\r\n<RangeTo>4<RangeRest>"}};
+      {Verdict::NotAllowedText, packed,
+       L"<InvalidCharacter>\r\n<CharactersAllowed>\r\n\r\n<RangeTo>8<RangeRest>"},
+      {Verdict::NotAllowedText, password,
+       L"<InvalidCharacter>\r\n<Ascii8BitAllowed>\r\n\r\n<RangeTo>4<RangeRest>"}};
   for (const auto& [verdict, rules, text] : kCases) EXPECT_EQ(ErrorText(verdict, rules, source), text);
 }
 
@@ -178,16 +193,18 @@ TEST(InputRules, TheIconSpeaksOfAHeldInputAndThenOfTheDeviceAgain) {
     int channel;
     bool outOfRange;
     std::vector<int> applied, shown;
-  } kCases[] = {{1, false, {4, 17, 9, 15, 99}, {4, 17, kStays, 15, 9}},
-                {1, false, {4, 15, 2, 16, 6, 7}, {4, 15, kStays, 16, 6, 7}},
-                {0, false, {6, 7, 17, 99, 4, 7}, {5, kStays, 17, 5, 4, 5}},
-                {1, true, {15, 4, 1, 8, 9, 42, 17, 15, 2, 16, 99}, {15, 15, 1, 8, 9, 14, 17, 15, kStays, 15, 15}}};
+  } kCases[] = {
+      {1, false, {4, 17, 9, 15, 99}, {4, 17, kStays, 15, 9}},
+      {1, false, {4, 15, 2, 16, 6, 7}, {4, 15, kStays, 16, 6, 7}},
+      {0, false, {6, 7, 17, 99, 4, 7}, {5, kStays, 17, 5, 4, 5}},
+      {1, true, {15, 4, 1, 8, 9, 42, 17, 15, 2, 16, 99}, {15, 15, 1, 8, 9, 14, 17, 15, kStays, 15, 15}}};
   for (const auto& [channel, outOfRange, applied, expected] : kCases) {
     dispbase::InputState state;
     state.SetOutOfRange(outOfRange);
     std::vector<int> shown;
     for (const int number : applied) {
-      shown.push_back(static_cast<int>(state.Apply(dispbase::IconState{number}, channel).value_or(dispbase::IconState::None)));
+      shown.push_back(static_cast<int>(
+          state.Apply(dispbase::IconState{number}, channel).value_or(dispbase::IconState::None)));
     }
     EXPECT_EQ(shown, expected);
   }
@@ -196,8 +213,9 @@ TEST(InputRules, TheIconSpeaksOfAHeldInputAndThenOfTheDeviceAgain) {
 TEST(InputRules, OnlyAFinishedWriteWithATrueResultHasSucceeded) {
   using enum dispbase::Outcome;
   const std::tuple<long, dispbase::Outcome, dispbase::Outcome> kCases[] = {
-      {-1, Failed, Failed}, {0, None, None},        {1, None, None},        {2, None, None}, {3, Failed, Failed},
-      {4, Failed, Failed},  {5, Failed, Succeeded}, {6, Failed, Succeeded}, {7, None, None}};
+      {-1, Failed, Failed},   {0, None, None},        {1, None, None},
+      {2, None, None},        {3, Failed, Failed},    {4, Failed, Failed},
+      {5, Failed, Succeeded}, {6, Failed, Succeeded}, {7, None, None}};
   for (const auto& [code, withoutResult, withResult] : kCases) {
     EXPECT_EQ(dispbase::MapAsyncStatus(code, false), withoutResult) << code;
     EXPECT_EQ(dispbase::MapAsyncStatus(code, true), withResult) << code;

@@ -30,7 +30,8 @@ class WritingTest : public DeviceTest {
     setup.id = L"V";
     sdk->Set(L"V", sim::Fact::Status, kGood);
     field.emplace(*this, progId, std::move(setup));
-    elsewhere.Create({.className = L"Edit", .parent = field->top.Handle(), .rect = ui::RectAt(10, 400, 90, 20)});
+    elsewhere.Create(
+        {.className = L"Edit", .parent = field->top.Handle(), .rect = ui::RectAt(10, 400, 90, 20)});
     filter.emplace(field->host);
     MoveMouse(elsewhere.Handle(), {5, 5});
     EXPECT_EQ(field->Connect(), S_OK);

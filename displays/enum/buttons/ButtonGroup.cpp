@@ -49,7 +49,8 @@ void ButtonGroup::OnCommand(UINT code, HWND window) {
   const int index = IndexOfWindow(window);
   if (index == kNone) return;
   if (code == BN_SETFOCUS) m_site.listener.OnFocusGained(window);
-  if (code == BN_CLICKED && IsChoice(ButtonAt(index))) m_site.listener.OnClicked();
+  // An unchecked radio button also says "clicked" when it merely gets the focus.
+  if (code == BN_CLICKED && !ButtonAt(index).IsGainingFocus()) OnClick(index);
 }
 
 bool ButtonGroup::OnChar(wchar_t character) {

@@ -19,7 +19,7 @@ class ButtonGroup : public Presentation {
  protected:
   ButtonGroup(const Site& site, DWORD kind) : Presentation(site), m_kind(kind), m_firstRow(site.row) {}
 
-  virtual bool IsChoice(const CDtmRadioCtrlT& /*clicked*/) const { return true; }
+  virtual void OnClick(int /*index*/) { m_site.listener.OnClicked(); }
   // An arrow key: -1 is up, 1 is down.
   virtual void Step(int direction) = 0;
 

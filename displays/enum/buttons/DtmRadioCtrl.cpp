@@ -45,8 +45,11 @@ void CDtmRadioCtrlT::Place(const RECT& rect) {
 ui::Result CDtmRadioCtrlT::OnMessage(const ui::Message& message) {
   switch (message.id) {
     case WM_SETFOCUS:
+      m_gainingFocus = true;
+      Default(message);
+      m_gainingFocus = false;
       TellParent(WM_COMMAND, MAKEWPARAM(0, BN_SETFOCUS), reinterpret_cast<LPARAM>(Handle()));
-      return ui::kUnhandled;
+      return 0;
     case WM_KILLFOCUS: TellParent(WM_KILLFOCUS, message.wParam, 0); return ui::kUnhandled;
     default: return CEnterAsTab::OnMessage(message);
   }

@@ -17,12 +17,14 @@ class CDtmRadioCtrlT : public dispbase::CEnterAsTab {
   void Place(const RECT& rect);
   bool IsChecked() const { return Send(BM_GETCHECK) == BST_CHECKED; }
   void SetChecked(bool checked) { Send(BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED); }
+  bool IsGainingFocus() const { return m_gainingFocus; }
 
  private:
   ui::Result OnMessage(const ui::Message& message) override;
 
   // A read-only button is disabled, which would make its own text hard to read.
   ui::Window m_caption;
+  bool m_gainingFocus = false;
 };
 
 }  // namespace displays

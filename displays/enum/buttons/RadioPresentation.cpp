@@ -10,6 +10,12 @@ bool RadioPresentation::Show(std::optional<long> value) {
   return index != kNone;
 }
 
+void RadioPresentation::OnClick(int index) {
+  // Wine does not move the mark among buttons that want all keys.
+  CheckOnly(index);
+  ButtonGroup::OnClick(index);
+}
+
 void RadioPresentation::Step(int direction) {
   const int index = Neighbour(Checked(), direction);
   CheckOnly(index);

@@ -13,8 +13,7 @@ class RadioPresentation : public ButtonGroup {
   std::optional<long> Chosen() const override { return ValueAt(Checked()); }
 
  private:
-  // An unchecked radio button also says "clicked" when it merely gets the focus.
-  bool IsChoice(const CDtmRadioCtrlT& clicked) const override { return clicked.IsChecked(); }
+  void OnClick(int index) override;
   void Step(int direction) override;
 
   int Checked() const;
