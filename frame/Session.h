@@ -24,7 +24,7 @@ struct Session {
   com::Ptr<ISDKDDProcessing> processing;
   com::Ptr<ISDKLabelModule> labelModule;
   com::Ptr<IGuiXmlModel> model;  // null in extern-module mode
-  com::Ptr<IUnknown> frame;
+  IUnknown* frame = nullptr;     // the owner of all this
   HWND commandWindow = nullptr;
 
   std::wstring language;

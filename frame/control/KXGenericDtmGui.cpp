@@ -43,7 +43,7 @@ void CKXGenericDtmGui::OnFinalRelease() {
 }
 
 void CKXGenericDtmGui::OnInitDialog() {
-  m_panels.Create(Handle());
+  m_panels.Create(Unknown(), Handle());
   if (!m_deviceDirectory) return;
   // Initialize came before the window.
   m_panels.SetDisabledFunctionIDs(m_disabledFunctions);
@@ -96,7 +96,10 @@ void CKXGenericDtmGui::ScheduleStartUp() {
 void CKXGenericDtmGui::OnStartupTimer() {
   KillTimer(Handle(), kStartUpTimer);
   if (!m_deviceDirectory) return;
-  m_panels.StartGui(*m_deviceDirectory, Unknown(), m_splash.Image(), [this] { m_splash.Hide(); });
+  m_panels.StartGui(*m_deviceDirectory, m_splash.Image(), [this] {
+    m_splash.Hide();
+    ui::Show(Handle(), true);
+  });
 }
 
 STDMETHODIMP CKXGenericDtmGui::Shutdown() {

@@ -18,7 +18,7 @@ bool DisplayDialog::Build(HWND parent, long style) {
   com::Check(dialog->OnConnectionStatusChange(com::Bstr(m_session.busId), m_session.status));
   com::Check(dialog->SetFunctionID(m_session.functionId));
   com::Check(dialog->SetDTMWriteHandling(m_session.writable));
-  com::Check(dialog->SetGenericDtmGuiPtr(m_session.frame.Get()));
+  com::Check(dialog->SetGenericDtmGuiPtr(m_session.frame));
   com::Check(dialog->Initialize(com::Bstr(m_request.key.moduleId), com::Bstr(m_request.menuId),
                                 com::Bstr(m_request.key.displayId), m_session.model.Get(),
                                 m_session.manager.Get(), m_session.processing.Get(), m_request.menu.Get(),

@@ -12,10 +12,12 @@ void CGuiPanelManager::WhenIdle(std::function<void()> request) {
   });
 }
 
-void CGuiPanelManager::Create(HWND commandWindow) {
+void CGuiPanelManager::Create(IUnknown* frame, HWND commandWindow) {
   if (IsShutDown()) return;
+  m_session.frame = frame;
   m_session.commandWindow = commandWindow;
-  m_panes.Create();
+  // A later window stays empty: the controls that were started in the first still await their Shutdown.
+  if (!m_startTried) m_panes.Create();
 }
 
 void CGuiPanelManager::SetSDK(const std::wstring& moduleId, long functionId, const std::wstring& initString,
@@ -35,10 +37,9 @@ void CGuiPanelManager::SetLabelModule(com::Ptr<ISDKLabelModule> labelModule) {
   if (!IsShutDown()) m_session.labelModule = std::move(labelModule);
 }
 
-void CGuiPanelManager::StartGui(const std::wstring& directory, com::Ptr<IUnknown> frame, HWND progress,
-                                std::function<void()> onEnd) {
+void CGuiPanelManager::StartGui(const std::wstring& directory, HWND progress, std::function<void()> onEnd) {
   WhenIdle([=, this] {
-    if (!std::exchange(m_session.frame, frame)) {
+    if (!std::exchange(m_startTried, true)) {
       const InitSettings settings = ReadInitSettings(m_session.initString);
       StartUp run({m_session, m_panes, m_presentation, m_presenter, m_help}, settings);
       m_started = SUCCEEDED(run.Run(directory, progress));

@@ -14,13 +14,12 @@ namespace frame {
 
 class CGuiPanelManager {
  public:
-  void Create(HWND commandWindow);
+  void Create(IUnknown* frame, HWND commandWindow);
   void SetSDK(const std::wstring& moduleId, long functionId, const std::wstring& initString,
               com::Ptr<ISDKManager> manager, const std::wstring& language);
   void SetLabelModule(com::Ptr<ISDKLabelModule> labelModule);
   // Does nothing the second time. `onEnd` runs however it ended, just before the panes appear.
-  void StartGui(const std::wstring& directory, com::Ptr<IUnknown> frame, HWND progress,
-                std::function<void()> onEnd);
+  void StartGui(const std::wstring& directory, HWND progress, std::function<void()> onEnd);
   // For good: all later requests are ignored.
   void Shutdown();
   bool IsShutDown() const { return m_session.closing; }
@@ -55,6 +54,7 @@ class CGuiPanelManager {
   Presenter m_presenter{m_session, m_panes, m_presentation};
   HelpCommands m_help{m_session};
 
+  bool m_startTried = false;
   bool m_started = false;
   bool m_statusPending = false;  // it changed before the start
   bool m_disabledByStatus = false;

@@ -63,7 +63,7 @@ void Panes::Destroy() {
 void Panes::Uncover() {
   m_uncovered = true;
   LayOut();
-  RedrawWindow(m_session.commandWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  ui::Repaint(m_session.commandWindow);
 }
 
 void Panes::LayOut() {
@@ -88,7 +88,7 @@ void Panes::FitNavbar() {
 void Panes::SetMenuHeight(int height) {
   if (height <= 0 || std::exchange(m_menuHeight, height) == height) return;
   LayOut();
-  InvalidateRect(m_session.commandWindow, nullptr, TRUE);
+  ui::Repaint(m_session.commandWindow);
 }
 
 void Panes::ShowTree(bool show) {
@@ -110,7 +110,7 @@ void Panes::ShowPictures(bool show) {
 
 void Panes::Disable() {
   const HWND window = m_session.commandWindow;
-  if (!window) return;
+  if (!IsWindow(window)) return;
   for (const HWND pane : {navigation.Handle(), window}) ui::ModifyStyle(pane, WS_VISIBLE, WS_DISABLED);
   // Else the last values would stay on the screen as if they were current.
   const RECT covered = ui::RectInParent(window);
@@ -121,7 +121,6 @@ void Panes::Enable() {
   ShowTree(m_treeSplitter.ShowsBoth());
   EnableWindow(m_session.commandWindow, TRUE);
   ui::Show(m_session.commandWindow, true);
-  if (m_uncovered) Uncover();
 }
 
 }  // namespace frame

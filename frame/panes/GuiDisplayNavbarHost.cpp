@@ -70,7 +70,7 @@ void CGuiDisplayNavbarHost::ApplyNavbarFeatures(const std::wstring& moduleId) {
   m_closeShown = features.closeShown;
   LoadLogo(features.logo);
   LayOut();
-  InvalidateRect(Handle(), nullptr, TRUE);
+  ui::Repaint(Handle());
 }
 
 void CGuiDisplayNavbarHost::LoadLogo(const std::wstring& file) {
@@ -121,7 +121,7 @@ void CGuiDisplayNavbarHost::LayOut() {
   place(m_toolbar.Handle(), m_toolbarShown, rects.toolbar);
   place(close, rects.closeShown, rects.close);
   place(label, true, rects.label);
-  InvalidateRect(label, nullptr, TRUE);
+  ui::Repaint(label);
 }
 
 }  // namespace frame

@@ -68,6 +68,9 @@ string Variables() {
                      test::Variable("Mode", "DD_ENUM8", 8, "<ENUM_ITEM VALUE='0'/><ENUM_ITEM VALUE='1'/>") +
                      test::Variable("Secret", "DD_PASSWORD", 64) +
                      test::Variable("Tag", "DD_VISIBLE_STR", 64);
+  variables +=
+      "<VAR_DEC VAR_ID='Shape'><DATATYPE COND='2' SIZE_IN_BIT='8'>DD_ENUM8</DATATYPE>"
+      "<ENUM_ITEM VALUE='1' DDSTRING='round'/><ENUM_ITEM VALUE='2' DDSTRING='flat'/></VAR_DEC>";
   for (const char* id : {"Damping", "Limit", "Count"}) variables += test::Variable(id, "DD_INT32");
   return variables + "<MET_DEC MET_ID='Run'/>";
 }
@@ -78,16 +81,25 @@ string Language(const string& code, const string& prefix) {
     for (const string& item : items) text += test::Labelled(item, prefix + item);
     return text + "</SCOPE>";
   };
-  const string mode = "<ID NAME='Mode'><LABEL>" + prefix + "Mode</LABEL><ENUM ID='0'>" + prefix +
-                      "Off</ENUM><ENUM ID='1'>" + prefix + "On</ENUM></ID>";
-  return "<LANG ID='" + code + "'>" +
+  const string enumerations = "<ID NAME='Mode'><LABEL>" + prefix + "Mode</LABEL><ENUM ID='0'>" + prefix +
+                              "Off</ENUM><ENUM ID='1'>" + prefix +
+                              "On</ENUM></ID><ID NAME='Shape'><LABEL>Shape</LABEL><LABEL DDSTRING='tank'>" +
+                              prefix + "Tank</LABEL><ENUM ID='1'>Round</ENUM><ENUM ID='2'>Flat</ENUM></ID>";
+  return "<LANG ID='" + code + "'><HELPFILE FREF='help_" + code + ".txt'/>" +
          scope("GLOBAL",
                {"Level", "Secret", "Tag", "Damping", "Limit", "Count", "Run", "Main", "Other", "Plot"},
-               mode) +
+               enumerations) +
          scope("Main", {"Basic", "Setup", "Output", "About", "More", "Inner", "BasicPage", "SetupPage",
                         "OutputPage", "LimitPage", "AboutPage"}) +
          scope("Other", {"Extra"}, test::Labelled("BasicPage", prefix + "OtherPage")) +
-         scope("Wizard", {"StepPage"}) + "</LANG>";
+         scope("Wizard", {"StepPage"}) + scope("SDKSTDGUI", {"navBarCloseButton"}) + "</LANG>";
+}
+
+std::vector<HWND> Shown(HWND display, const wchar_t* className) {
+  if (!display) return {};
+  std::vector<HWND> windows = test::Descendants(display, className);
+  std::erase_if(windows, [](HWND window) { return !IsWindowVisible(window); });
+  return windows;
 }
 
 }  // namespace
@@ -124,16 +136,15 @@ void FrameTest::Start(const std::wstring& initString, long functionId, long stat
   sdk->journal.TakeCalls();
 }
 
-std::vector<HWND> FrameTest::Shown(const wchar_t* className) const {
-  std::vector<HWND> windows =
-      frame.Display() ? test::Descendants(frame.Display(), className) : std::vector<HWND>();
-  std::erase_if(windows, [](HWND window) { return !IsWindowVisible(window); });
-  return windows;
+std::vector<HWND> FrameTest::Inputs() const {
+  std::vector<HWND> boxes = Shown(frame.Display(), L"Edit");
+  std::erase_if(boxes, [](HWND box) { return ui::Style(box) & (ES_READONLY | WS_DISABLED); });
+  return boxes;
 }
 
 string FrameTest::DisplayTexts() const {
   string texts = "|";
-  for (const HWND window : Shown(nullptr)) texts += text::ToUtf8(ui::Text(window)) + "|";
+  for (const HWND window : Shown(frame.Display(), nullptr)) texts += text::ToUtf8(ui::Text(window)) + "|";
   return texts;
 }
 

@@ -36,8 +36,8 @@ class FrameTest : public test::DeviceTest {
   // Also forgets the SDK calls of the start.
   void Start(const std::wstring& initString = L"", long functionId = 1, long status = sim::kConnected);
 
-  // The visible windows of that class in the shown display.
-  std::vector<HWND> Shown(const wchar_t* className) const;
+  // The edit boxes of the shown display that take input.
+  std::vector<HWND> Inputs() const;
   // The texts of all its visible windows, between bars.
   std::string DisplayTexts() const;
   size_t CachedDisplays() const { return frame.Controls(progid::kDisplayDialog).size(); }

@@ -1,0 +1,132 @@
+// Extern modules in the display area: opened from the description, or named by the init string.
+#include "platform/com/Table.h"
+#include "tests/frame/FrameTest.h"
+
+namespace frame_test {
+namespace {
+
+class Modules : public FrameTest {
+ protected:
+  static bool IsLoaded(const std::wstring& language) {
+    return GetModuleHandleW((L"ZOLMARETSimModule_" + language + L".dll").c_str());
+  }
+  bool Shows(const wchar_t* progId) const { return ui::Text(GetParent(frame.Display())) == progId; }
+
+  const test::ModuleSpy spy;
+  const std::wstring kAlone =
+      L"LoadModuleId=Curve|ModuleProgId=ZOLMARETSim.ExternModule|ModuleInitstring=A=1";
+};
+
+TEST_F(Modules, OneNamedByTheInitStringHasTheWindowToItself) {
+  sdk->directory = files.Path() / "no description";
+  Start(kAlone, 7);
+  EXPECT_THAT(spy.TakeCalls(),
+              ElementsAre("OnConnectionStatusChange Bus, 0", "SetLanguage en", "Initialize Curve, 7, A=1",
+                          "GetResourceLibrary en", "OnConnectionStatusChange Bus, 0"));
+  EXPECT_TRUE(IsWindowVisible(frame.Display()));
+  EXPECT_FALSE(IsWindowVisible(frame.NavigationBar()));
+  EXPECT_GT(ui::Width(ui::ScreenRect(frame.Display())), 980);
+  EXPECT_GT(ui::Height(ui::ScreenRect(frame.Display())), 640);
+
+  frame.module->SetLanguage(com::Bstr(L"de"));
+  frame.module->LockGUI();
+  frame.module->UnlockGUI();
+  frame.module->NotifyModules(5, 6);
+  frame.module->Shutdown();
+  EXPECT_THAT(spy.TakeCalls(), ElementsAre("SetLanguage de", "GetResourceLibrary de", "LockGUI", "UnlockGUI",
+                                           "NotifyModules 5, 6", "Shutdown"));
+  EXPECT_THAT(spy.Modules(), IsEmpty());
+}
+
+TEST_F(Modules, OneThatRequiresTheConnectionComesBackWithIt) {
+  Start(kAlone);
+  frame.SetStatus(sim::kDisconnected);
+  EXPECT_THAT(spy.Modules(), IsEmpty());
+  frame.SetStatus(sim::kConnected);
+  EXPECT_TRUE(IsWindowVisible(frame.Display()));
+}
+
+TEST_F(Modules, OneThatDoesNotIsOnlyTold) {
+  Start(kAlone + L"|RequiresOnline=0");
+  spy.TakeCalls();
+  frame.SetStatus(sim::kDisconnected);
+  EXPECT_THAT(spy.TakeCalls(), ElementsAre("OnConnectionStatusChange Bus, 2"));
+}
+
+TEST_F(Modules, AFunctionWithoutTabsOpensItsFirstModule) {
+  Start(L"", 2);
+  EXPECT_TRUE(Shows(progid::kSimExternModule));
+  EXPECT_THAT(spy.TakeCalls(), Contains("Initialize Plot, 2, Answer=3"));
+}
+
+TEST_F(Modules, TreeAndCommandShareOneInstance) {
+  Start(L"StartupMenuPath=Main/Setup/Plot");
+  const HWND plot = frame.Display();
+  EXPECT_TRUE(Shows(progid::kSimExternModule));
+  frame.Select("Basic");
+  frame.Command(WM_DISPLAYMODULE, L"Plot");
+  EXPECT_EQ(frame.Display(), plot);
+  EXPECT_THAT(sdk->processing.EnteredMenus(), IsEmpty());
+
+  SendMessageW(frame.Window(), WM_SELCHANGED, 0, 0);  // the item that is still selected
+  EXPECT_EQ(frame.DisplayLabel(), "BasicPage");
+}
+
+TEST_F(Modules, OneOfTheDescriptionShowsItsFirstDisplayAndAnUnknownOneNothing) {
+  Start();
+  frame.Command(WM_DISPLAYMODULE, L"Wizard");
+  EXPECT_EQ(frame.DisplayLabel(), "StepPage");
+  EXPECT_THAT(TakeMenuCalls(), ElementsAre("LeaveMenu Basic", "EnterMenu Step"));
+  frame.Command(WM_DISPLAYMODULE, L"Unknown");
+  EXPECT_FALSE(frame.Display());
+}
+
+TEST_F(Modules, TheSmallestAnswerCountsAndOneIsFinal) {
+  Start();
+  for (const auto& [module, expected] : {std::pair(L"Wizard", 4), {L"Plot", 3}, {L"Plain", 2}, {L"Log", 1}}) {
+    frame.Command(WM_DISPLAYMODULE, module);
+    spy.TakeCalls();
+    long state = 0, answer = 0;
+    frame.module->QueryModuleState(&state);
+    frame.module->QueryModules(9, &answer);
+    EXPECT_EQ(state, expected);
+    EXPECT_EQ(answer, expected);
+  }
+  EXPECT_THAT(spy.TakeCalls(), ElementsAre("QueryModuleState", "QueryModules 9"));
+}
+
+TEST_F(Modules, OnlyThoseWithResourcesAreReportedAsHosted) {
+  Start();
+  const auto frame2 = com::Query<ISDKModule2>(frame.module);
+  com::Variant hosted;
+  frame.Command(WM_DISPLAYMODULE, L"Plain");
+  EXPECT_EQ(frame2->GetHostedModules(hosted.Put()), E_FAIL);
+  EXPECT_EQ(frame2->GetHostedModules(nullptr), E_POINTER);
+
+  frame.Command(WM_DISPLAYMODULE, L"Plot");
+  ASSERT_EQ(frame2->GetHostedModules(hosted.Put()), S_OK);
+  const auto list = com::ReadList<com::Variant>(hosted).value();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].vt, VT_DISPATCH);
+  EXPECT_EQ(com::Query<ISimModule>(com::ToObject(list[0])), spy.Modules().back());
+}
+
+TEST_F(Modules, AResourceLibraryIsFreedWhenItIsReplacedAndWithItsModule) {
+  Start(kAlone);
+  EXPECT_TRUE(IsLoaded(L"en"));
+  frame.module->SetLanguage(com::Bstr(L"de"));
+  EXPECT_FALSE(IsLoaded(L"en"));
+  EXPECT_TRUE(IsLoaded(L"de"));
+  frame.SetStatus(sim::kDisconnected);
+  EXPECT_FALSE(IsLoaded(L"de"));
+}
+
+TEST_F(Modules, OneOpenedDuringALockIsLocked) {
+  Start();
+  frame.module->LockGUI();
+  frame.Command(WM_DISPLAYMODULE, L"Plain");
+  EXPECT_THAT(spy.TakeCalls(), Contains("LockGUI"));
+}
+
+}  // namespace
+}  // namespace frame_test

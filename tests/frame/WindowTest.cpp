@@ -1,0 +1,143 @@
+// The splash, the panes, the keyboard, and the commands that leave the frame.
+#include <filesystem>
+
+#include "platform/text/Encoding.h"
+#include "platform/ui/Handles.h"
+#include "tests/frame/FrameTest.h"
+
+namespace frame_test {
+namespace {
+
+using Panes = FrameTest;
+using Keys = FrameTest;
+using Commands = FrameTest;
+
+constexpr int kSplashImage = 6011;
+constexpr int kCloseButton = 1223;
+
+int WidthOf(HWND window) { return ui::Width(ui::ScreenRect(window)); }
+
+TEST_F(Panes, TheSplashShowsTheDevicesPictureUntilTheStart) {
+  UseExample();
+  frame.Initialize();
+  const RECT image = ui::RectInParent(GetDlgItem(frame.Window(), kSplashImage));
+  EXPECT_EQ(image.left, 300);
+  EXPECT_EQ(image.right, 700);
+  EXPECT_EQ(WidthOf(frame.NavigationBar()), 0);
+  frame.WaitForStart();
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(frame.Window(), kSplashImage + 1)));
+  EXPECT_GT(WidthOf(frame.NavigationBar()), 700);
+}
+
+TEST_F(Panes, TheTreeTakesAFifthUntilTheUserMovesTheBar) {
+  Start();
+  const HWND tree = frame.Controls(progid::kNavigation).at(0);
+  const HWND splitter = test::Descendants(frame.Window(), L"Splitter").at(0);
+  ui::Move(frame.host.Handle(), {0, 0, 800, 600});
+  EXPECT_EQ(WidthOf(tree), 160);
+
+  SendMessageW(splitter, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(161, 50));
+  SendMessageW(splitter, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(301, 50));
+  SendMessageW(splitter, WM_LBUTTONUP, 0, MAKELPARAM(301, 50));
+  ui::Move(frame.host.Handle(), {0, 0, 1000, 700});
+  frame.Command(command::kToggleTree, LPARAM{0});
+  EXPECT_GT(WidthOf(frame.Display()), 980);
+  frame.Command(command::kToggleTree, 1);
+  EXPECT_EQ(WidthOf(tree), 300);
+}
+
+TEST_F(Panes, FeaturesChooseWhatIsShownAtFirst) {
+  std::filesystem::copy_file(test::SourcePath("examples/level-transmitter/images/vendor-logo.png"),
+                             files.Path() / "logo.png");
+  DescribeDevice({{"InitialShowTreeview", "Disabled"},
+                  {"InitialShowHeaderview", "Disabled"},
+                  {"HorizontalNavigationNaviBarShow", "Disabled"},
+                  {"HorizontalNavigationLogoLeftPath", "logo.png"}});
+  Start(L"EnableMenuBar=disabled");
+  EXPECT_FALSE(IsWindowVisible(frame.Tree()));
+  EXPECT_THAT(frame.Controls(progid::kMenuBar), IsEmpty());
+  EXPECT_LT(ui::ScreenRect(frame.Display()).top - ui::ScreenRect(frame.Window()).top, 30);
+  EXPECT_EQ(ui::ClientRect(frame.NavigationBar()).bottom, 56);
+  EXPECT_EQ(ui::RectInParent(GetDlgItem(frame.NavigationBar(), 6001)).left, 150);
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(frame.NavigationBar(), kCloseButton)));
+}
+
+TEST_F(Keys, TabGoesFromTheTreeThroughTheFieldsAndOut) {
+  Start(L"StartupMenuPath=Main/Setup/Output");
+  const std::vector<HWND> inputs = Inputs();
+  ASSERT_EQ(inputs.size(), 2u);
+  EXPECT_EQ(GetFocus(), frame.Tree());
+  for (const HWND expected : inputs) {
+    test::PressKey(VK_TAB);
+    EXPECT_EQ(GetFocus(), expected);
+  }
+  MSG tab{.hwnd = GetFocus(), .message = WM_KEYDOWN, .wParam = VK_TAB};
+  EXPECT_FALSE(frame.host.PreTranslateMessage(tab));
+  SetFocus(frame.top.Handle());
+  SetFocus(frame.host.Handle());
+  EXPECT_EQ(GetFocus(), frame.Tree());
+
+  SetFocus(inputs[1]);
+  for (const HWND expected : {inputs[0], frame.Tree()}) {
+    test::PressKey(VK_TAB, VK_SHIFT);
+    EXPECT_EQ(GetFocus(), expected);
+  }
+}
+
+TEST_F(Keys, TheFocusComesBackToTheLastFieldWhileThatIsShown) {
+  Start();
+  const HWND input = Inputs().at(0);
+  SendMessageW(frame.Window(), WM_KX_SAVELASTACTIVEWND, 0, reinterpret_cast<LPARAM>(input));
+  for (const HWND expected : {input, frame.Tree()}) {
+    SetFocus(frame.top.Handle());
+    SetFocus(frame.host.Handle());
+    EXPECT_EQ(GetFocus(), expected);
+    frame.Select("About");
+  }
+}
+
+TEST_F(Keys, ArrowsAndTheKeypadWorkTheTree) {
+  Start();
+  for (const WORD key : {VK_DOWN, VK_RIGHT, VK_DOWN, VK_ADD, VK_DOWN, VK_DOWN}) test::PressKey(key);
+  EXPECT_EQ(frame.DisplayLabel(), "LimitPage");
+  for (const WORD key : {VK_LEFT, VK_SUBTRACT}) test::PressKey(key);
+  EXPECT_THAT(frame.Rows(), ElementsAre("Basic", "Setup", "Output", "Plot", "About"));
+  EXPECT_EQ(frame.DisplayLabel(), "OutputPage");
+}
+
+TEST_F(Commands, FunctionsAndCloseGoToTheSdk) {
+  Start();
+  frame.Command(WM_CALLFUNCTION, L"101");
+  frame.Command(WM_CALLFUNCTION, L"");
+  frame.Command(command::kMenuAction, L"102");
+  SendMessageW(frame.NavigationBar(), WM_COMMAND, kCloseButton, 0);
+  EXPECT_THAT(sdk->journal.TakeCalls(), ElementsAre("CallFunction 101", "RequestClose Gui"));
+}
+
+// The help application is the command interpreter, which writes what it was given into a file.
+TEST_F(Commands, HelpStartsTheApplicationWithTheExpandedParameter) {
+  for (const char* file : {"help_en.txt", "help_de.txt"}) files.Write(file, "");
+  SetEnvironmentVariableW(L"HELP_OUT", files.Path().c_str());
+  Start(
+      L"HelpDtmApplication=cmd.exe|HelpDtmParameter=/c echo "
+      L"[HELPFILEPATHNAME]>>\"[ENV:HELP_OUT]\\dtm_[LANGID]\"|"
+      L"HelpUiApplication=cmd.exe|HelpUiParameter=/c echo ui>>\"[ENV:HELP_OUT]\\ui_[LANGID]\"");
+  auto awaitText = [&](const char* name, const std::string& text) {
+    const auto file = files.Path() / name;
+    auto written = [&] { return exists(file) && test::ReadFile(file).find(text) != std::string::npos; };
+    EXPECT_TRUE(test::PumpUntil(written, 30000)) << name;
+  };
+
+  sdk->helpAllowed = false;
+  frame.Command(command::kDeviceHelp);
+  sdk->helpAllowed = true;
+  frame.Command(command::kUiHelp);
+  awaitText("ui_en", "ui");
+  frame.module->SetLanguage(com::Bstr(L"de"));
+  frame.Command(command::kDeviceHelp);
+  awaitText("dtm_de", (files.Path() / "help_de.txt").string());
+  EXPECT_FALSE(exists(files.Path() / "dtm_en"));
+}
+
+}  // namespace
+}  // namespace frame_test
