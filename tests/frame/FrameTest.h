@@ -11,9 +11,11 @@
 
 #include <map>
 
+#include "interfaces/ExternModule.h"
 #include "interfaces/Messages.h"
 #include "interfaces/ProgIds.h"
 #include "platform/com/Bstr.h"
+#include "platform/ui/Handles.h"
 #include "tests/common/DeviceTest.h"
 #include "tests/common/Frame.h"
 #include "tests/common/ModuleSpy.h"

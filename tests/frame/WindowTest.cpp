@@ -2,7 +2,6 @@
 #include <filesystem>
 
 #include "platform/text/Encoding.h"
-#include "platform/ui/Handles.h"
 #include "tests/frame/FrameTest.h"
 
 namespace frame_test {
