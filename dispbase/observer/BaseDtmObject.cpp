@@ -45,6 +45,7 @@ HRESULT CBaseDtmObject::AttachObject(IUnknown* item, IUnknown* manager, IUnknown
 HRESULT CBaseDtmObject::Advise(const com::Ptr<IUnknown>& item, int channel) {
   const auto manager = m_manager;
   const auto sink = m_sink;
+  if (!manager) return E_FAIL;  // disconnected while the item was looked up
   m_advices[channel].reset();
 
   const auto advice = std::make_shared<Advice>();

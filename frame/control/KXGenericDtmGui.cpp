@@ -81,8 +81,9 @@ void CKXGenericDtmGui::ObserveReservedVariables(IUnknown* manager) {
     if (!observer) observer.emplace(dispbase::ObserverKind::Value);
     if (observer->IsAttached(kChannel)) continue;
     observer->SetItemHandle(kChannel, handle);
-    observer->Attach(ids[handle], manager, Unknown(), kChannel);
-    m_panels.IsShutDown() ? observer->Disconnect() : observer->SwitchObserver(kChannel);
+    // One that is not attached would still hold the frame.
+    const bool attached = observer->Attach(ids[handle], manager, Unknown(), kChannel) == S_OK;
+    attached && !m_panels.IsShutDown() ? observer->SwitchObserver(kChannel) : observer->Disconnect();
   }
 }
 

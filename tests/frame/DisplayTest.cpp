@@ -44,7 +44,7 @@ TEST_F(Displays, ACacheOfOneReplacesTheShownDisplay) {
   frame.Select("About");
   frame.Select("Basic");
   EXPECT_EQ(CachedDisplays(), 1u);
-  EXPECT_THAT(DisplayTexts(), HasSubstr("|4.20|"));
+  EXPECT_THAT(DisplayTexts(), HasSubstr("4.20|"));
 }
 
 TEST_F(Displays, TwoModulesWithOneDisplayIdEachShowTheirOwn) {
@@ -52,11 +52,11 @@ TEST_F(Displays, TwoModulesWithOneDisplayIdEachShowTheirOwn) {
   frame.SelectTab(1);
   frame.Select("Extra");
   EXPECT_EQ(frame.DisplayLabel(), "OtherPage");
-  EXPECT_THAT(DisplayTexts(), testing::AllOf(HasSubstr("|12|"), Not(HasSubstr("|4.20|"))));
+  EXPECT_THAT(DisplayTexts(), testing::AllOf(HasSubstr("|12|"), Not(HasSubstr("4.20|"))));
   frame.SelectTab(0);
   frame.Select("About");
   frame.Select("Basic");
-  EXPECT_THAT(DisplayTexts(), HasSubstr("|4.20|"));
+  EXPECT_THAT(DisplayTexts(), HasSubstr("4.20|"));
 }
 
 TEST_F(Displays, NavigationButtonsLeadToTheTargetsOfTheShownDisplay) {

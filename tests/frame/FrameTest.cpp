@@ -56,7 +56,7 @@ string MainModule(const Features& features, const string& navigation) {
           Menu("Output", Entry("Damping", "Output") + Entry("Limit", "Limit")) +
           Menu("About", Entry("Tag", "About")),
       Page("Basic", {"Level", "Secret"}, {{"NEXT", "Output"}, {"LAST", "About"}, {"HOME", "Nowhere"}}) +
-          Page("Setup", {}) +
+          Page("Setup", {"Mode"}) +
           Page("Output", {"Damping", "Level", "Limit"}, {{"PREVIOUS", "Basic"}}, "VALIDITY_ID='HasOutput'") +
           Page("Limit", {"Limit"}) + Page("About", {"Tag"}, {{"FIRST", "Basic"}, {"HOME", "Setup"}}),
       features);
@@ -149,8 +149,11 @@ string FrameTest::DisplayTexts() const {
 }
 
 void FrameTest::Inside(const string& call, std::function<void()> action) {
-  sdk->journal.onCall = [call, action = std::move(action), done = false](const sim::Call& made) mutable {
-    if (made.Text() == call && !std::exchange(done, true)) action();
+  sdk->journal.onCall = [this, call, action = std::move(action)](const sim::Call& made) {
+    if (made.Text() != call) return S_OK;
+    const auto once = action;
+    sdk->journal.onCall = nullptr;
+    once();
     return S_OK;
   };
 }
