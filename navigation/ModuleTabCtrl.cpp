@@ -51,7 +51,7 @@ void CModuleTabCtrl::InsertTab(long module, std::wstring label, const std::wstri
 bool CModuleTabCtrl::SetTabText(long module, std::wstring text) {
   TCITEMW tab{.mask = TCIF_TEXT, .pszText = text.data()};
   if (!TabCtrl_SetItem(Handle(), module, &tab)) return false;
-  InvalidateRect(Handle(), nullptr, TRUE);
+  ui::Repaint(Handle());
   return true;
 }
 

@@ -15,6 +15,9 @@ constexpr long kNoImageList = -1;
 }  // namespace
 
 CNavigationCtrl::CNavigationCtrl() : Extends(__uuidof(NavigationCtrl), IDD_NAVIGATION) {
+  // The container need not have asked for the classes that our dialog names.
+  const INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&classes);
   m_imageLists.push_back(MakeImageList());
 }
 
@@ -151,12 +154,14 @@ STDMETHODIMP CNavigationCtrl::InsertTreeItem(long nModuleID, long nParentItem, B
   if (!m_tabs.Tree(nModuleID)) return S_FALSE;
   if (!pnItemHandle) return E_POINTER;
   *pnItemHandle = kNoItem;
+  // A root is in no menu, so it would wait for ever for the report that shows it.
+  const bool menuVisible = m_itemsShown || nParentItem == kNoItem;
   return WithTree(nModuleID, [&](CTreeListCtrl& tree) {
     *pnItemHandle = tree.AddItem({.id = com::Text(strID),
                                   .type = static_cast<ItemType>(nType),
                                   .icon = nIconID,
                                   .texts = {com::Text(strLabel)},
-                                  .menuVisible = m_itemsShown,
+                                  .menuVisible = menuVisible,
                                   .parent = nParentItem});
   });
 }

@@ -27,11 +27,26 @@ class SuspendedLists {
   std::map<ListView*, com::Ptr<IUnknown>> m_lists;
 };
 
+// The system asks for the cursor only when the mouse moves; until then the wait cursor would stay.
+class CursorKeeper {
+ public:
+  CursorKeeper() = default;
+  CursorKeeper(const CursorKeeper&) = delete;
+  ~CursorKeeper() {
+    if (GetCursor() == LoadCursorW(nullptr, IDC_WAIT)) SetCursor(m_before);
+  }
+
+ private:
+  HCURSOR m_before = GetCursor();
+};
+
 }  // namespace
 
 void QueueTreeCommand(TreeCommand command) {
   if (g_running) return g_running->push_back(std::move(command));
 
+  const CursorKeeper cursor;
+  if (command.cursor == Cursor::Wait) command.list->ShowWaitCursor();
   SuspendedLists suspended;
   std::deque<TreeCommand> queue{std::move(command)};
   const ScopedValue running(g_running, &queue);

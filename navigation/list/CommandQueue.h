@@ -8,9 +8,12 @@
 
 namespace navigation {
 
+enum class Cursor { Unchanged, Wait };
+
 struct TreeCommand {
   com::Ptr<IUnknown> control;  // keeps the list alive, which another control's call may be the one to reach
   ListView* list;
+  Cursor cursor;  // over the list, until the queue is empty
   std::function<void()> run;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "dispbase/text/LanguagePart.h"
-#include "navigation/list/CommandQueue.h"
 #include "navigation/tree/MenuVisibility.h"
 #include "navigation/tree/TreePath.h"
 #include "platform/ScopedValue.h"
@@ -54,7 +53,7 @@ void CTreeListCtrl::SetFlag(ItemHandle item, bool TreeListItem::*flag, bool valu
   if (!m_tree.Contains(item)) return;
   const bool wasVisible = m_tree[item].IsVisible();
   m_tree[item].*flag = value;
-  if (m_tree[item].IsVisible() != wasVisible) Queue([=, this] { FollowVisibility(item); });
+  if (m_tree[item].IsVisible() != wasVisible) Queue(Cursor::Unchanged, [=, this] { FollowVisibility(item); });
 }
 
 void CTreeListCtrl::ApplyMenuRows(ItemHandle menu, const VARIANT& report) {
@@ -119,18 +118,16 @@ void CTreeListCtrl::ExpandRoots() {
   }
 }
 
-void CTreeListCtrl::Queue(std::function<void()> command) {
-  QueueTreeCommand({m_control.KeepAlive(), &m_view, std::move(command)});
+void CTreeListCtrl::Queue(Cursor cursor, std::function<void()> command) {
+  QueueTreeCommand({m_control.KeepAlive(), &m_view, cursor, std::move(command)});
 }
 
 void CTreeListCtrl::QueueExpand(ItemHandle item, bool wholeSubtree) {
-  m_view.ShowWaitCursor();
-  Queue([=, this] { ExpandItem(item, wholeSubtree); });
+  Queue(Cursor::Wait, [=, this] { ExpandItem(item, wholeSubtree); });
 }
 
 void CTreeListCtrl::QueueCollapse(ItemHandle item) {
-  m_view.ShowWaitCursor();
-  Queue([=, this] { CollapseItem(item); });
+  Queue(Cursor::Wait, [=, this] { CollapseItem(item); });
 }
 
 void CTreeListCtrl::ExpandItem(ItemHandle item, bool wholeSubtree) {

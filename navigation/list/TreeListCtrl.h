@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "navigation/list/CommandQueue.h"
 #include "navigation/list/ListView.h"
 #include "navigation/tree/ItemTree.h"
 #include "navigation/tree/SelectionRule.h"
@@ -46,7 +47,7 @@ class CTreeListCtrl {
   ui::Result OnNotify(NMHDR& notice);
 
  private:
-  void Queue(std::function<void()> command);
+  void Queue(Cursor cursor, std::function<void()> command);
   void QueueExpand(ItemHandle item, bool wholeSubtree = false);
   void QueueCollapse(ItemHandle item);
   void ExpandItem(ItemHandle item, bool wholeSubtree);

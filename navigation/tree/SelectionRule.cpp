@@ -3,14 +3,16 @@
 #include <algorithm>
 
 namespace navigation {
+namespace {
 
 bool IsShowable(const ItemTree& tree, ItemHandle item) {
-  // A root is in no menu, so no menu report would ever make it visible in a module that starts out hidden.
-  for (; !tree[item].IsRoot(); item = tree[item].parent) {
+  for (; item != kNoItem; item = tree[item].parent) {
     if (!tree[item].HasRow() || !tree[item].IsVisible()) return false;
   }
-  return tree[item].HasRow() && tree[item].IsShown();
+  return true;
 }
+
+}  // namespace
 
 ItemHandle NextShowable(const ItemTree& tree, ItemHandle item, Direction direction) {
   if (IsShowable(tree, item)) return item;

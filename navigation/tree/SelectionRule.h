@@ -7,10 +7,8 @@ namespace navigation {
 
 enum class Direction { Backward, Forward };
 
-// Whether the item has a row that it is going to keep.
-bool IsShowable(const ItemTree& tree, ItemHandle item);
-
-// The item itself if showable, else the next one that is, in that direction; kNoItem without one.
+// An item is showable when it has a row that it is going to keep. This gives the item itself if it is, else
+// the next one that is, in that direction; kNoItem without one.
 ItemHandle NextShowable(const ItemTree& tree, ItemHandle item, Direction direction);
 // The same, but it turns round at the end of the tree.
 ItemHandle NearestShowable(const ItemTree& tree, ItemHandle item, Direction preferred);

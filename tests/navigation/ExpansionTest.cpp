@@ -135,6 +135,19 @@ TEST_F(Expansion, ExpandRootOpensRootsWithSubmenusAndNamesTheirOwnModule) {
   EXPECT_FALSE(IsWindowVisible(List(1)));
 }
 
+TEST_F(Expansion, TheWaitCursorLastsAsLongAsTheWork) {
+  AddModule("A(a1)");
+  Key("A", 0);
+  test::MoveMouse(List(), {200, 200});
+  const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+  SetCursor(arrow);
+  HCURSOR meanwhile = nullptr;
+  m_frame.onReport = [&](UINT, long, long) { meanwhile = GetCursor(); };
+  Key(VK_ADD);
+  EXPECT_EQ(meanwhile, LoadCursorW(nullptr, IDC_WAIT));
+  EXPECT_EQ(GetCursor(), arrow);
+}
+
 // Notes the WM_SETREDRAW messages of a list as "0" and "1".
 class RedrawSpy : public ui::Window {
  public:

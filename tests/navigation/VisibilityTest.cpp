@@ -81,6 +81,9 @@ TEST_F(Visibility, AModuleThatWaitsForReportsLeavesPlaceholderMenusToTheFrame) {
   Call(&INavigationCtrl::UpdateMenuVisibilty, "__1", 1);
   Select("__1");
   EXPECT_EQ(Selected(), "__1");
+
+  SetValid("A", false);
+  EXPECT_EQ(Rows(), "-B .__1 .mod") << "no report shows a root, yet it follows its validity";
 }
 
 TEST_F(Visibility, TheLastMenuIsTheOneJustReportedAlsoWhenReportsNest) {
