@@ -14,6 +14,11 @@ set(CMAKE_CXX_FLAGS_CHECKED
 add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601)
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror;-Wno-missing-field-initializers>"
                     "$<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CONFIG:Checked>>:-Wa,-mbig-obj>")
+# The 32-bit build must calculate as the tested one does; the x87 unit would keep hidden extra digits. Its
+# callers align the stack to four bytes only.
+if(ARCH STREQUAL "x86")
+  add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-msse2;-mfpmath=sse;-mstackrealign>")
+endif()
 add_link_options(-static $<$<CONFIG:Release>:-s>)
 include_directories(${PROJECT_SOURCE_DIR})
 
