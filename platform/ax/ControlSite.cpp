@@ -60,11 +60,6 @@ ui::Result ControlSite::OnMessage(const ui::Message& message) {
   }
 }
 
-STDMETHODIMP ControlSite::GetContainer(IOleContainer** container) {
-  if (container) *container = nullptr;
-  return E_NOINTERFACE;
-}
-
 STDMETHODIMP ControlSite::GetWindow(HWND* window) {
   if (!window) return E_POINTER;
   *window = Handle();

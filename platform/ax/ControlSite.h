@@ -23,8 +23,8 @@ class ControlSite
   STDMETHODIMP ShowObject() override { return S_OK; }
   STDMETHODIMP OnShowWindow(BOOL) override { return S_OK; }
   STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
-  STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
-  STDMETHODIMP GetContainer(IOleContainer** container) override;
+  STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker** moniker) override { return Refuse(moniker, E_NOTIMPL); }
+  STDMETHODIMP GetContainer(IOleContainer** container) override { return Refuse(container, E_NOINTERFACE); }
   STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
 
   // IOleInPlaceSite. The size is the owner's to choose, so a control's own wish changes nothing.
@@ -59,13 +59,13 @@ class ControlSite
   STDMETHODIMP LockInPlaceActive(BOOL) override { return S_OK; }
   STDMETHODIMP OnFocus(BOOL) override { return S_OK; }
   STDMETHODIMP TranslateAccelerator(MSG*, DWORD) override { return S_FALSE; }
-  STDMETHODIMP GetExtendedControl(IDispatch**) override { return E_NOTIMPL; }
+  STDMETHODIMP GetExtendedControl(IDispatch** control) override { return Refuse(control, E_NOTIMPL); }
   STDMETHODIMP TransformCoords(POINTL*, POINTF*, DWORD) override { return E_NOTIMPL; }
   STDMETHODIMP ShowPropertyFrame() override { return E_NOTIMPL; }
 
   // IDispatch: the ambient properties, for outside controls.
   STDMETHODIMP GetTypeInfoCount(UINT* count) override;
-  STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return DISP_E_BADINDEX; }
+  STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo** info) override { return Refuse(info, DISP_E_BADINDEX); }
   STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return DISP_E_UNKNOWNNAME; }
   STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
                       UINT*) override;
@@ -74,6 +74,13 @@ class ControlSite
   ui::Result OnMessage(const ui::Message& message) override;
 
  private:
+  // An outside control may look at the pointer instead of the result, as COM allows.
+  template <class Interface>
+  static HRESULT Refuse(Interface** out, HRESULT result) {
+    if (out) *out = nullptr;
+    return result;
+  }
+
   void Activate(IOleObject& object);
   void DoVerb(IOleObject& object, LONG verb);
   void FitControl();

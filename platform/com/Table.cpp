@@ -23,6 +23,14 @@ size_t ElementSize(VARTYPE type) {
   }
 }
 
+// The tag is the sender's word. An array is read by it only if its elements have that size, and if the system
+// copies them as that type: a number taken for a text would be freed.
+bool HoldsType(SAFEARRAY& array, VARTYPE type) {
+  constexpr int kOwningKinds = FADF_BSTR | FADF_VARIANT | FADF_UNKNOWN | FADF_DISPATCH | FADF_RECORD;
+  const int kind = type == VT_BSTR ? FADF_BSTR : type == VT_VARIANT ? FADF_VARIANT : 0;
+  return SafeArrayGetElemsize(&array) == ElementSize(type) && (array.fFeatures & kOwningKinds) == kind;
+}
+
 }  // namespace
 
 std::optional<ArrayReader> ArrayReader::Of(const VARIANT& value, UINT dimensions) {
@@ -30,9 +38,7 @@ std::optional<ArrayReader> ArrayReader::Of(const VARIANT& value, UINT dimensions
   ArrayReader reader;
   reader.m_array = value.parray;
   reader.m_cellType = value.vt & VT_TYPEMASK;
-  // The tag is the sender's word; an array whose elements have another size must not be read by it.
-  if (SafeArrayGetDim(value.parray) != dimensions ||
-      SafeArrayGetElemsize(value.parray) != ElementSize(reader.m_cellType)) {
+  if (SafeArrayGetDim(value.parray) != dimensions || !HoldsType(*value.parray, reader.m_cellType)) {
     return std::nullopt;
   }
   for (UINT dimension = 0; dimension < dimensions; ++dimension) {

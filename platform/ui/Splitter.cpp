@@ -41,8 +41,6 @@ void Splitter::SetPosition(int position) {
   PlacePanes();
 }
 
-RECT Splitter::BarRect() const { return m_only ? RECT{} : Band(Position(), Position() + kBarSize); }
-
 int Splitter::Length() const {
   const RECT client = ClientRect(Handle());
   return m_layout == Layout::SideBySide ? client.right : client.bottom;

@@ -30,8 +30,6 @@ class Splitter : public Window {
   // The size of the first pane, within the limits that the minimum size sets.
   int Position() const;
   void SetPosition(int position);
-  // In client coordinates; empty while only one pane is shown.
-  RECT BarRect() const;
   // Whether the user has ever taken hold of the bar.
   bool TouchedByUser() const { return m_touched; }
 

@@ -85,6 +85,19 @@ TEST_F(Control, AHostTakesAClassIdButNoUrlAndNoUnknownName) {
   }
 }
 
+TEST_F(Control, AHostClearsThePointersThatItCannotGive) {
+  ax::HostWindow host;
+  host.Create(top.Handle(), kControl);
+  com::Ptr<IOleClientSite> site;
+  ASSERT_EQ(host.Control<IOleObject>()->GetClientSite(site.Put()), S_OK);
+  auto* moniker = reinterpret_cast<IMoniker*>(&host);
+  auto* extended = reinterpret_cast<IDispatch*>(&host);
+  EXPECT_EQ(site->GetMoniker(OLEGETMONIKER_ONLYIFTHERE, OLEWHICHMK_CONTAINER, &moniker), E_NOTIMPL);
+  EXPECT_EQ(com::Query<IOleControlSite>(site)->GetExtendedControl(&extended), E_NOTIMPL);
+  EXPECT_EQ(moniker, nullptr);
+  EXPECT_EQ(extended, nullptr);
+}
+
 TEST_F(Control, StartsWithTheSizeOfItsDialogAndSavesItsExtent) {
   auto extentOf = [](const com::Ptr<IOleObject>& object) {
     SIZEL extent{};

@@ -34,29 +34,36 @@ int Regsvr32(const wchar_t* options) {
   return _wsystem(command.c_str());
 }
 
-// The GUIDs that the servers' own type libraries describe, as the registry spells them.
-std::vector<std::wstring> PublishedGuids() {
+// The GUIDs that a type library describes, in lower case. `resource` is its number in the file.
+std::vector<std::wstring> GuidsIn(const std::wstring& file, int resource) {
   std::vector<std::wstring> guids;
   auto add = [&](REFGUID guid) {
     wchar_t text[39];
     StringFromGUID2(guid, text, std::size(text));
     if (guid != GUID_NULL) guids.push_back(text::ToLower(text));
   };
+  com::Ptr<ITypeLib> library;
+  com::Check(LoadTypeLibEx((file + L"\\" + std::to_wstring(resource)).c_str(), REGKIND_NONE, library.Put()));
+  TLIBATTR* attributes;
+  com::Check(library->GetLibAttr(&attributes));
+  add(attributes->guid);
+  library->ReleaseTLibAttr(attributes);
+  for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
+    com::Ptr<ITypeInfo> info;
+    TYPEATTR* type;
+    com::Check(library->GetTypeInfo(index, info.Put()));
+    com::Check(info->GetTypeAttr(&type));
+    add(type->guid);
+    info->ReleaseTypeAttr(type);
+  }
+  return guids;
+}
+
+// What the servers' own type libraries describe.
+std::vector<std::wstring> PublishedGuids() {
+  std::vector<std::wstring> guids;
   for (const std::wstring& server : test::ServerNames()) {
-    com::Ptr<ITypeLib> library;
-    com::Check(LoadTypeLibEx(server.c_str(), REGKIND_NONE, library.Put()));
-    TLIBATTR* attributes;
-    com::Check(library->GetLibAttr(&attributes));
-    add(attributes->guid);
-    library->ReleaseTLibAttr(attributes);
-    for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
-      com::Ptr<ITypeInfo> info;
-      TYPEATTR* type;
-      com::Check(library->GetTypeInfo(index, info.Put()));
-      com::Check(info->GetTypeAttr(&type));
-      add(type->guid);
-      info->ReleaseTypeAttr(type);
-    }
+    std::ranges::move(GuidsIn(server, 1), std::back_inserter(guids));
   }
   return guids;
 }
@@ -96,8 +103,14 @@ TEST(Registration, WritesTheKeysOfAControl) {
   EXPECT_EQ(Value(L"CLSID\\" + Value(L"Sample.Object\\CLSID") + L"\\Control"), L"(missing)");
 }
 
-TEST(Registration, LeavesTheInterfacesOfTheSdkAlone) {
-  EXPECT_EQ(Value(L"Interface\\{E3641A33-DBB8-4265-B19E-36D5DFB3346B}"), L"(missing)");
+// Whoever registers an interface last takes its keys over, and removes them when it is unregistered.
+TEST(Registration, LeavesTheInterfacesOfTheSdkAndOfOtherServersAlone) {
+  constexpr int kOutsideLibrary = 3;
+  const std::vector<std::wstring> outside = GuidsIn(L"SampleServer.dll", kOutsideLibrary);
+  ASSERT_THAT(outside, testing::Contains(L"{e3641a33-dbb8-4265-b19e-36d5dfb3346b}"));
+  std::set<std::wstring> taken(outside.begin(), outside.end());
+  taken.erase(L"{264ecc40-5e85-46af-99d4-52bdcc1412ba}");  // the navigation callback is ours to publish
+  for (const std::wstring& guid : PublishedGuids()) EXPECT_TRUE(taken.insert(guid).second) << guid;
 }
 
 TEST(Registration, Regsvr32RemovesEveryKeyOfEveryServer) {

@@ -73,6 +73,11 @@ TEST(Table, RefusesWrongShapes) {
   EXPECT_FALSE(com::ReadList<long>(lying));
   lying.parray = nullptr;
   EXPECT_FALSE(com::ReadList<long>(lying));
+
+  const com::Variant pointerSized = com::MakeList<long>({1}, sizeof(BSTR) == sizeof(long) ? VT_I4 : VT_R8);
+  lying = pointerSized;
+  lying.vt = VT_ARRAY | VT_BSTR;
+  EXPECT_FALSE(com::ReadList<std::wstring>(lying));
 }
 
 TEST(Strings, HandleTheirEdges) {
