@@ -106,11 +106,13 @@ STDMETHODIMP CStaticDisplayCtrl::GetDimension(long* label, long* value, long* un
 dispbase::FieldSize CStaticDisplayCtrl::MeasureField() {
   dispbase::FieldSize size = MeasureLabelAndUnit();
   if (IsFixedText()) size.unit = 0;
+  const int labelBottom =
+      std::max<int>(Label().Bottom(), ui::RectInParent(Label().Handle()).top + size.height);
   const int partsBottom =
       Kind() == FieldKind::Headline
           ? size.height + kHeadlineMargin
           : std::max({Bottom(m_valueWindow), Bottom(StatusIcon().Handle()), Unit().Bottom()});
-  size.height = std::max({size.height, Label().Bottom(), partsBottom});
+  size.height = std::max(labelBottom, partsBottom);
 
   if (!m_text || m_text->empty()) {
     size.value = m_templateValueSize.cx;

@@ -105,7 +105,7 @@ TEST_F(Appearance, AHeadlineHasItsOwnFontFromArgumentsOfAnyType) {
               ElementsAre(-32, FW_BOLD, TRUE, FALSE));
   EXPECT_EQ(Label(), L"Level");
   EXPECT_FALSE(Shows(IDC_VALUE) || Shows(IDC_STATUS_ICON) || IsWindowEnabled(field->Item(IDC_LABEL)));
-  EXPECT_EQ(Dimension()[3], ui::Height(Rect(IDC_LABEL)) + 4);
+  EXPECT_EQ(Dimension()[3], Rect(IDC_LABEL).bottom);
   SwitchLanguage(L"de");
   EXPECT_TRUE(Paints(IDC_LABEL, RGB(255, 0, 0)));
 

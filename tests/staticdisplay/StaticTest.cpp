@@ -40,6 +40,7 @@ HWND VisibleTip() {
 }  // namespace
 
 void StaticTest::DescribeDevice(const std::vector<std::pair<std::string, std::string>>& features) {
+  files.Write("help.htm", "");
   std::string list;
   for (const auto& [name, value] : features) list += "<FEATURE NAME='" + name + "' VALUE='" + value + "'/>";
   Describe(MainModule("<FEATURES>" + list + "</FEATURES>") + kVariables +
