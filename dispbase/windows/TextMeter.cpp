@@ -17,13 +17,21 @@ ui::Library LoadSystemLibrary(const std::wstring& name) {
       LoadLibraryExW((directory + (L'\\' + name)).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
 }
 
+bool IsPlainAscii(const std::wstring& text) {
+  return std::ranges::all_of(text, [](wchar_t character) { return L' ' <= character && character <= L'~'; });
+}
+
 }  // namespace
 
 SIZE TextMeter::Measure(const std::wstring& text, HFONT font) {
   if (text.empty()) return {};
   const ui::Selection selection(m_dc.get(), font);
   const SIZE extent = ui::TextExtent(m_dc.get(), text);
-  return {std::max<LONG>(extent.cx, RichEditWidth(text, font)), extent.cy};
+  if (!IsPlainAscii(text)) return {std::max<LONG>(extent.cx, RichEditWidth(text, font)), extent.cy};
+  // No other font has to stand in, so the window would only add its left margin.
+  static const int kMargin =
+      std::max<int>(0, RichEditWidth(L"0", font) - ui::TextExtent(m_dc.get(), L"0").cx);
+  return {extent.cx + kMargin, extent.cy};
 }
 
 int TextMeter::RichEditWidth(const std::wstring& text, HFONT font) {

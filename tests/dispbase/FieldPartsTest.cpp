@@ -31,7 +31,19 @@ TEST(FieldParts, AStateReportIsANumberOrAListOfThree) {
   }
 }
 
-TEST(FieldParts, AKeptMeterMeasuresLikeANewOne) {
+int WidthInNewRichEdit(const std::wstring& text, HFONT font) {
+  ui::Window edit;
+  edit.Create({.className = L"RichEdit20W",
+               .style = WS_POPUP | ES_AUTOHSCROLL,
+               .rect = {0, 0, 20000, 100},
+               .text = text.c_str()});
+  ui::SetFont(edit.Handle(), font);
+  POINTL end{};
+  edit.Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&end), std::ssize(text));
+  return end.x;
+}
+
+TEST(FieldParts, TheMeterAgreesWithANewRichEditWindow) {
   LOGFONTW description = ui::IconTitleLogFont();
   const ui::Font small(CreateFontIndirectW(&description));
   description.lfHeight *= 3;
@@ -41,9 +53,7 @@ TEST(FieldParts, AKeptMeterMeasuresLikeANewOne) {
        {std::wstring(300, L'W'), std::wstring(L"Level: "), std::wstring(L"\x6C34 m\xB3")}) {
     for (const HFONT font : {large.get(), small.get()}) {
       const int width = kept.Measure(text, font).cx;
-      EXPECT_EQ(width, TextMeter().Measure(text, font).cx);
-      EXPECT_GE(width, ui::TextExtent(font, text).cx);
-      EXPECT_LT(width, 2 * ui::TextExtent(font, text).cx);
+      EXPECT_EQ(width, WidthInNewRichEdit(text, font));
     }
   }
 }

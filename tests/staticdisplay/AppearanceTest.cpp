@@ -130,7 +130,7 @@ TEST_F(Appearance, ALabelWithHelpStartsItWhenTheSdkAgrees) {
   EXPECT_TRUE(PumpUntil([&] { return Paints(IDC_LABEL, kVisitedBlue); }));
 
   sdk->helpAllowed = true;
-  Click(field->Item(IDC_LABEL));
+  Click(field->Item(IDC_LABEL), {1, 1});  // elsewhere, or it would make a double click
   ASSERT_TRUE(PumpUntil([&] { return exists(log) && !ReadFile(log).empty(); }, 30000));
   EXPECT_EQ(ReadFile(log), "level Menu\r\n");
 }
