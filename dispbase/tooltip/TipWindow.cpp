@@ -12,7 +12,7 @@ constexpr int kMaxTipWidth = 270;
 LRESULT SendTool(const ui::Window& tip, UINT message, WPARAM wParam, HWND tool,
                  const wchar_t* text = nullptr) {
   // The size that both versions of the common controls accept.
-  TOOLINFOW info{.cbSize = TTTOOLINFOW_V2_SIZE,
+  TOOLINFOW info{.cbSize = static_cast<UINT>(TTTOOLINFOW_V2_SIZE),
                  .uFlags = TTF_TRACK | TTF_ABSOLUTE,
                  .hwnd = tool,
                  .lpszText = const_cast<wchar_t*>(text)};

@@ -20,7 +20,7 @@ Locale ReadLocale(LCID id) {
   if (const wchar_t decimal = FirstCharacter(id, LOCALE_SDECIMAL).value_or(0))
     locale.decimalSeparator = decimal;
   locale.thousandsSeparator = FirstCharacter(id, LOCALE_STHOUSAND).value_or(locale.thousandsSeparator);
-  const auto dateStart = FirstCharacter(id, LOCALE_SSHORTDATE);
+  const wchar_t dateStart = FirstCharacter(id, LOCALE_SSHORTDATE).value_or(0);
   locale.dayFirst = dateStart == L'd' || dateStart == L'D';
   return locale;
 }

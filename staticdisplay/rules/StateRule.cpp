@@ -41,7 +41,7 @@ IconState LampOfStatusVariable(const VARIANT& value) {
 
 bool IsCommunicationFailure(const VARIANT& status) {
   constexpr long kFailures[] = {-3, -4};
-  const auto code = com::ToLong(status);
+  const long code = com::ToLong(status).value_or(0);
   return code == kFailures[0] || code == kFailures[1];
 }
 
