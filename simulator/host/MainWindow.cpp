@@ -10,7 +10,8 @@
 namespace sim {
 namespace {
 
-constexpr SIZE kWindowSize = {1400, 760};
+// The tree gets a fifth of the width, in which its three columns should fit.
+constexpr SIZE kWindowSize = {1520, 720};
 constexpr UINT kTickTimer = 1;
 constexpr UINT kTickMilliseconds = 250;
 // The frame's own timers, for start-up and for the buttons of a module, have all fired by then.

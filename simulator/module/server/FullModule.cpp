@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "platform/com/Bstr.h"
+#include "platform/text/Strings.h"
 #include "simulator/module/Commands.h"
 #include "simulator/module/server/Card.h"
 #include "simulator/module/server/Texts.h"
@@ -25,6 +26,14 @@ STDMETHODIMP FullModule::DetachCallbacks() {
   return GuardAlive([&] {
     if (const auto layout = std::move(m_layout)) layout->Detach();
     if (const auto navigation = std::move(m_navigation)) navigation->Detach();
+  });
+}
+
+STDMETHODIMP FullModule::Initialize(BSTR moduleId, long functionId, BSTR initString, IUnknown* manager) {
+  return GuardAlive([&] {
+    com::Check(PlainModule::Initialize(moduleId, functionId, initString, manager));
+    if (Setting(L"Width").empty()) return;
+    m_dimension = {0, text::LeadingInt(Setting(L"Width")), 0, text::LeadingInt(Setting(L"Height"))};
   });
 }
 

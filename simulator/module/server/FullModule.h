@@ -1,5 +1,6 @@
 // The extern module with every optional interface. Its init string may also hold
 //   Link=Module/Menu   a path of the tree, offered as a link while a navigation callback is there
+//   Width=, Height=    its size in a display, across label and value
 //   Resources=None     it names no resource library
 #pragma once
 
@@ -17,6 +18,9 @@ class FullModule : public com::Extends<PlainModule, ISDKModuleGui, ISDKDisplaySe
   STDMETHODIMP Resize(long label, long value, long unit, long height) override;
   STDMETHODIMP Navigate(BSTR path) override;
   STDMETHODIMP DetachCallbacks() override;
+
+  // ISDKModule
+  STDMETHODIMP Initialize(BSTR moduleId, long functionId, BSTR initString, IUnknown* manager) override;
 
   // ISDKModuleGui
   STDMETHODIMP Reserved1() override { return Told(L"Reserved"); }
