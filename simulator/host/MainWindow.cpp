@@ -1,5 +1,7 @@
 #include "simulator/host/MainWindow.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -40,6 +42,11 @@ MainWindow::MainWindow(Sdk& sdk, Instrument& instrument, const Options& options)
           .text = title.c_str()});
   m_host.Create(Handle(), progid::kFrame);
   m_switches.Create(Handle());
+  m_offlineNotice.Create({.className = L"Static",
+                          .parent = Handle(),
+                          .style = WS_CHILD | SS_CENTER | SS_CENTERIMAGE,
+                          .text = L"This function needs the device. Go online to continue."});
+  ui::SetFont(m_offlineNotice.Handle(), GetWindowFont(m_switches.Handle()));
   m_frame = m_host.Control<ISDKModule>();
   if (!m_frame) throw std::runtime_error("the frame control cannot be created");
   LayOut();
@@ -84,7 +91,8 @@ void MainWindow::DispatchNext() {
 void MainWindow::LayOut() {
   const RECT client = ui::ClientRect(Handle());
   const int border = client.bottom - m_switches.TemplateSize().cy;
-  ui::Move(m_host.Handle(), {0, 0, client.right, border});
+  for (const HWND window : {m_host.Handle(), m_offlineNotice.Handle()})
+    ui::Move(window, {0, 0, client.right, border});
   ui::Move(m_switches.Handle(), {0, border, client.right, client.bottom});
 }
 
@@ -98,8 +106,10 @@ void MainWindow::SetConnected(bool connected) {
   m_connected = connected;
   m_sdk.Set(kCommunicationStatus, connected ? 0 : kNoAnswerFromDevice);
   m_frame->OnConnectionStatusChange(com::Bstr(L"Bus"), connected ? kConnected : kDisconnected);
-  // A frame that needs the device hides without a repaint.
-  RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  // A frame that needs the device makes itself invisible, and leaves its last picture behind.
+  const bool hidden = !connected && !(ui::Style(m_host.ControlWindow()) & WS_VISIBLE);
+  ui::Show(m_host.Handle(), !hidden);
+  ui::Show(m_offlineNotice.Handle(), hidden);
 }
 
 ui::Result MainWindow::OnMessage(const ui::Message& message) {

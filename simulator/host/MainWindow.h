@@ -29,6 +29,7 @@ class MainWindow : public ui::Window {
   Sdk& m_sdk;
   Instrument& m_instrument;
   Switches m_switches;
+  ui::Window m_offlineNotice;
   ax::HostWindow m_host;
   com::Ptr<ISDKModule> m_frame;
   int m_ticks = 0;

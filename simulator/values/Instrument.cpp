@@ -29,6 +29,7 @@ Instrument::Instrument(Sdk& sdk, std::vector<Rule> rules) : m_sdk(&sdk), m_rules
 Instrument::~Instrument() { m_sdk->processing.onDone = nullptr; }
 
 void Instrument::SetTime(double seconds) {
+  if (m_paused) return;
   m_time = seconds;
   Update(kOnline);
 }
@@ -102,6 +103,7 @@ void Instrument::Run(const Rule& rule, int channel) {
     case Rule::Action::Reset: written.clear(); break;
     case Rule::Action::Upload: m_channels[kOffline].written = m_channels[kOnline].written; break;
     case Rule::Action::Download: m_channels[kOnline].written = m_channels[kOffline].written; break;
+    case Rule::Action::Pause: m_paused ^= channel == kOnline; break;
     case Rule::Action::Describe:
       for (const std::wstring& id : rule.items) written[id] = *rule.value;
       break;

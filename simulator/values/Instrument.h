@@ -45,6 +45,7 @@ class Instrument {
   std::vector<Rule> m_rules;
   std::array<Channel, 2> m_channels;
   double m_time = 0;
+  bool m_paused = false;
 };
 
 }  // namespace sim

@@ -145,7 +145,8 @@ void ReadGuard(std::vector<std::wstring>& words, Rule& rule) {
 Rule ReadRule(std::vector<std::wstring> words) {
   static const std::map<std::wstring, Rule::Action> kActions = {{L"reset", Rule::Action::Reset},
                                                                 {L"upload", Rule::Action::Upload},
-                                                                {L"download", Rule::Action::Download}};
+                                                                {L"download", Rule::Action::Download},
+                                                                {L"pause", Rule::Action::Pause}};
   Rule rule;
   ReadGuard(words, rule);
   if (!rule.trigger.empty() && words.size() == 1 && kActions.contains(words[0])) {

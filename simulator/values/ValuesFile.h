@@ -15,7 +15,7 @@ inline constexpr char kTimeName[] = "time";
 
 // One line of the file.
 struct Rule {
-  enum class Action { Describe, Reset, Upload, Download };
+  enum class Action { Describe, Reset, Upload, Download, Pause };
 
   int channel = kBothChannels;
   std::string condition;  // a formula

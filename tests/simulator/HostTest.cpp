@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "dispbase/image/Picture.h"
 #include "platform/com/Module.h"
 #include "tests/common/Description.h"
 #include "tests/common/Files.h"
@@ -65,6 +66,19 @@ TEST_F(HostTest, NamesTheLineOfAFileThatDoesNotLoad) {
   ExpectFailure(L"", "XMLERROR:  2.\\d+. : no declaration found for element 'UNDECLARED'");
   m_device.Write("vortil.xml", test::Description("\n<A></B>"));
   ExpectFailure(L"", "XMLERROR:  3.\\d+. : expected end of tag 'A'");
+}
+
+TEST_F(HostTest, PicturesTheExampleAndEndsWithoutBreakingARule) {
+  const auto file = m_device.Path() / "window.png";
+  EXPECT_EQ(Run(test::SourcePath("examples/level-transmitter"), L"--screenshot \"" + file.native() + L"\""),
+            "exit 0: ");
+  const auto picture = ReadPictureFile(file);
+  ASSERT_TRUE(picture);
+  constexpr uint32_t kProductInTheTank = 0xff7fb2f0;
+  EXPECT_GT(std::ranges::count(picture->pixels, kProductInTheTank), 5000);
+
+  EXPECT_THAT(Run(test::SourcePath("examples/level-transmitter"), L"--screenshot C:\\no\\where.png"),
+              HasSubstr("exit 1: C:\\no\\where.png: cannot be written"));
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ TEST_F(ValuesTest, TheDeviceFollowsTimeWritesAndMethods) {
           when Unit = 1: Span unit=cm scale=100
           on Zero: Span value=0.0
           on Defaults: reset
-          on 101: upload)");
+          on 101: upload
+          on 104: pause)");
   instrument->SetTime(3);
   EXPECT_EQ(Get(L"Level") + Get(L"Level", Fact::Value, sim::kOffline), "I4 23I4 20");
 
@@ -124,6 +125,12 @@ TEST_F(ValuesTest, TheDeviceFollowsTimeWritesAndMethods) {
   EXPECT_EQ(Get(L"Span"), "R8 0");
   Process(L"Defaults");
   EXPECT_EQ(Get(L"Span") + Get(L"Span", Fact::Unit), "R8 2BSTR m");
+
+  for (const char* level : {"I4 23", "I4 25"}) {
+    sdk->CallFunction(com::Bstr(L"104"), nullptr);
+    instrument->SetTime(5);
+    EXPECT_EQ(Get(L"Level"), level);
+  }
 }
 
 TEST_F(ValuesTest, EveryVariableOfTheExampleHasAValueInItsRange) {
