@@ -48,8 +48,7 @@ std::wstring LabelPainter::LabelOf(UINT itemId) const {
   return {};
 }
 
-void LabelPainter::Measure(MEASUREITEMSTRUCT& item, int height) {
-  m_lastOnBar.reset();  // the items are about to move
+void LabelPainter::Measure(MEASUREITEMSTRUCT& item, int height) const {
   item.itemWidth = ui::TextExtent(ui::MakeIconTitleFont().get(), LabelOf(item.itemID)).cx + kLabelMargin;
   item.itemHeight = height;
 }

@@ -17,8 +17,10 @@ class LabelPainter {
   // The label is forgotten once its popup is destroyed.
   void SetLabel(HMENU popup, const std::wstring& label);
 
-  void Measure(MEASUREITEMSTRUCT& item, int height);
+  void Measure(MEASUREITEMSTRUCT& item, int height) const;
   void Draw(const DRAWITEMSTRUCT& item, bool onBar);
+  // The items of the bar may have moved or gone.
+  void ForgetPlaces() { m_lastOnBar.reset(); }
 
  private:
   struct Item {

@@ -67,7 +67,8 @@ void MenuStrip::AppendDrawn(HMENU parent, ui::Menu popup, const std::wstring& la
   InsertDrawn(parent, GetMenuItemCount(parent), std::move(popup), label, enabled);
 }
 
-void MenuStrip::Redraw() const {
+void MenuStrip::Redraw() {
+  m_painter.ForgetPlaces();
   if (m_window.Handle()) DrawMenuBar(m_window.Handle());
 }
 
@@ -86,6 +87,7 @@ void MenuStrip::ReportHeight() {
 }
 
 void MenuStrip::OnSize() {
+  m_painter.ForgetPlaces();
   ReportHeight();
   // The bar sits at the bottom of the room that the host gives.
   if (const auto height = MeasureBar(m_window.Handle())) {

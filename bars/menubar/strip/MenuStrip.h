@@ -27,7 +27,7 @@ class MenuStrip {
   void InsertDrawn(HMENU parent, int position, ui::Menu popup, const std::wstring& label,
                    bool enabled = true);
   void AppendDrawn(HMENU parent, ui::Menu popup, const std::wstring& label, bool enabled = true);
-  void Redraw() const;
+  void Redraw();
 
   // Measures the bar for a caller that reports the height itself; nothing while there is no bar.
   std::optional<int> TakeHeight();

@@ -1,0 +1,157 @@
+// The popups of the menu bar that show and write an enumeration variable.
+#include "platform/ui/Drawing.h"
+#include "tests/bars/MenubarFixture.h"
+
+namespace bars_test {
+namespace {
+
+using sim::Fact;
+
+std::string Choice(const std::string& variable) {
+  return "<MENUBAR_VARIABLE MENUBAR_MENU_ID='Setup' MENUBAR_VARIABLE_ID='" + variable + "'/>";
+}
+
+class EnumPopups : public MenubarFixture {
+ protected:
+  EnumPopups() {
+    DescribeBar(Popup("Device", Popup("Units", Choice("Unit")) + Item("Open", "MODULE", "Main")) +
+                Popup("More", Choice("Mode")));
+    sdk->Set(L"Unit", 49L);
+    sdk->Set(L"Unit", Fact::ValidItems, sim::ValidItems({45, 49, 44}));
+    control->Initialize(nullptr, sdk->Unknown(), 2);
+  }
+  // The first popup on the bar.
+  std::string Device() const { return Outline(GetSubMenu(GetMenu(Window()), 0)); }
+  HMENU Units() const { return GetSubMenu(GetSubMenu(GetMenu(Window()), 0), 0); }
+};
+
+TEST_F(EnumPopups, APopupOpensOnlyWhileAllFourFactsAllowIt) {
+  Load();
+  EXPECT_EQ(Bar(), "*(*( m=1324  mm=1325+  ft=1326) Open=1327) *()!");
+  EXPECT_THAT(sdk->Observed(L"Mode", sim::kOnline),
+              ElementsAre(Fact::Value, Fact::Validity, Fact::ValidItems, Fact::PopupState));
+  sdk->Set(L"Mode", Fact::ValidItems, sim::ValidItems({0, 1}));
+  sdk->Send(L"Mode", Fact::Value, com::Variant());
+  EXPECT_THAT(Bar(), testing::EndsWith(" *()!"));
+  sdk->Set(L"Mode", 0L);
+  EXPECT_THAT(Bar(), testing::EndsWith(" *( off=1328+  on=1329)"));
+
+  for (const Fact fact : {Fact::Validity, Fact::PopupState}) {
+    sdk->Set(L"Unit", fact, 0L);
+    EXPECT_EQ(Device(), "*( m=1324  mm=1325+  ft=1326)! Open=1327");
+    Command(1324);
+    sdk->Set(L"Unit", fact, 1L);
+    EXPECT_EQ(Device(), "*( m=1324  mm=1325+  ft=1326) Open=1327");
+  }
+  EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
+}
+
+TEST_F(EnumPopups, WhatChangesNothingLeavesThePopupAlone) {
+  Load();
+  const HMENU before = Units();
+  sdk->Set(L"Unit", 49L);
+  sdk->Send(L"Unit", Fact::Value, VARIANT{{{VT_NULL}}});
+  sdk->Send(L"Unit", Fact::ValidItems, com::Variant(L"no list"));
+  for (const long id : {-1, 4, 259}) host.Control<ISDKObserverCallback>()->OnChange(id, com::Variant(45L));
+  EXPECT_EQ(Units(), before);
+  host.Control<ISDKObserverCallback>()->OnChange(3, com::Variant(45L));
+  EXPECT_EQ(Outline(Units()), " m=1324+  mm=1325  ft=1326");
+  EXPECT_FALSE(IsMenu(before));
+}
+
+TEST_F(EnumPopups, AnEntryWritesItsValueOnTheBarsChannel) {
+  control->Initialize(nullptr, sdk->Unknown(), 0);
+  Load();
+  sdk->journal.TakeCalls();
+  Command(1326);
+  EXPECT_THAT(sdk->journal.TakeCalls(),
+              ElementsAre("GetDDProcessing", "GetItem Setup", "GetItem Unit", "EnterMenu Setup",
+                          "BeginItem Setup/Unit", "ProcessItem Setup/Unit I4 44", "EndItem Setup/Unit",
+                          "LeaveMenu Setup"));
+  EXPECT_EQ(Outline(Units()), " m=1324  mm=1325  ft=1326+");
+  EXPECT_EQ(com::ToLong(*sdk->facts.Get({L"Unit", Fact::Value, sim::kOnline})), 49);
+
+  sdk->Fail("GetItem Setup");
+  Command(1324);
+  EXPECT_THAT(sdk->journal.TakeCalls({"Menu", "ProcessItem"}), IsEmpty());
+}
+
+TEST_F(EnumPopups, WithoutPermissionTheEntriesAreGrayedAndWriteNothing) {
+  Load();
+  control->SetDTMWriteHandling(FALSE);
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_EQ(Device(), "*( m=1324!  mm=1325+!  ft=1326!) Open=1327");
+    Command(1324);
+    Load();
+  }
+  EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
+  control->SetDTMWriteHandling(TRUE);
+  EXPECT_EQ(Outline(Units()), " m=1324  mm=1325+  ft=1326");
+  Command(1324);
+  EXPECT_THAT(sdk->TakeWrites(), ElementsAre("Unit I4 45"));
+}
+
+TEST_F(EnumPopups, NoListMakesAnEntryWriteAnotherValue) {
+  sdk->Set(L"Mode", 0L);
+  sdk->Set(L"Mode", Fact::ValidItems, sim::ValidItems({0, 1}));
+  Load();
+  sdk->Set(L"Unit", Fact::ValidItems, sim::ValidItems({44, 44, 44, 44, 7, 44, 49}));
+  EXPECT_EQ(Outline(Units()), " ft=1326  mm=1325+");
+  for (int command = 1324; command <= 1329; ++command) Command(command);
+  EXPECT_THAT(sdk->TakeWrites(), ElementsAre("Unit I4 49", "Unit I4 44", "Mode I4 0", "Mode I4 1"));
+  EXPECT_THAT(TakeCommands(top), ElementsAre("1225 Main"));
+
+  DescribeBar(Item("Run", "FUNCTION", "7") + Choice("Unit"));
+  Load();
+  Command(1324);
+  EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
+  EXPECT_THAT(TakeCommands(top), IsEmpty());
+}
+
+TEST_F(EnumPopups, ObserversEndWithTheirMenuAlsoInTheMiddleOfACall) {
+  sdk->facts.notifyInAdvise = true;
+  for (int time = 0; time < 3; ++time) Load();
+  EXPECT_EQ(sdk->facts.Registered().size(), 8u);
+  sdk->processing.onDone = [&](const sim::Call&) { Load(); };
+  Command(1324);
+  EXPECT_EQ(Outline(Units()), " m=1324+  mm=1325  ft=1326");
+
+  EXPECT_EQ(control->Disconnect(), S_OK);
+  EXPECT_THAT(sdk->Leftovers(), IsEmpty());
+  sdk->journal.TakeCalls();
+  Command(1325);
+  EXPECT_THAT(sdk->journal.TakeCalls(), IsEmpty());
+
+  control->Initialize(nullptr, sdk->Unknown(), 1);
+  sdk->journal.onCall = [&](const sim::Call& call) {
+    if (call.operation == "Activate") host.Destroy();
+    return S_OK;
+  };
+  Load();
+}
+
+TEST_F(EnumPopups, ALabelOfTheBarIsNotDrawnAgainInsideAnOpenPopup) {
+  Load();
+  const ui::MemoryDc dc(CreateCompatibleDC(nullptr));
+  const ui::Bitmap canvas(CreateCompatibleBitmap(ui::ClientDc(nullptr), 100, 40));
+  const ui::Selection selection(dc.get(), canvas.get());
+  // Gives the colour of the canvas's upper half afterwards.
+  auto draw = [&](HMENU parent, int position, int y) {
+    PatBlt(dc.get(), 0, 0, 100, 40, BLACKNESS);
+    DRAWITEMSTRUCT item = {.CtlType = ODT_MENU,
+                           .itemID = HandleToULong(GetSubMenu(parent, position)),
+                           .hwndItem = reinterpret_cast<HWND>(parent),
+                           .hDC = dc.get(),
+                           .rcItem = ui::RectAt(0, y, 100, 20)};
+    SendMessageW(Window(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item));
+    return GetPixel(dc.get(), 3, 10);
+  };
+  const HMENU bar = GetMenu(Window());
+  const COLORREF background = draw(bar, 0, 0);
+  EXPECT_NE(background, RGB(0, 0, 0));
+  EXPECT_EQ(draw(GetSubMenu(bar, 0), 0, 20), RGB(0, 0, 0));
+  EXPECT_EQ(draw(bar, 1, 20), background);
+}
+
+}  // namespace
+}  // namespace bars_test
