@@ -52,8 +52,12 @@ void ListView::AppendColumn(const std::wstring& head, int alignment, int width) 
 }
 
 void ListView::SetColumnHead(int column, const std::wstring& head) {
-  LVCOLUMNW change{.mask = LVCF_TEXT, .pszText = Lend(head)};
-  if (column < m_columns) ListView_SetColumn(Handle(), column, &change);
+  // The alignment is given again, since Wine's header loses it with a new text.
+  LVCOLUMNW change{.mask = LVCF_FMT};
+  if (column >= m_columns || !ListView_GetColumn(Handle(), column, &change)) return;
+  change.mask |= LVCF_TEXT;
+  change.pszText = Lend(head);
+  ListView_SetColumn(Handle(), column, &change);
 }
 
 void ListView::InsertRow(ItemHandle handle, const TreeListItem& item) {
