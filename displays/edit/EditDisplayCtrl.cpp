@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dispbase/windows/StaticItem.h"
+#include "dispbase/writing/ValueWindow.h"
 #include "displays/edit/Resource.h"
 
 namespace displays {
@@ -30,9 +31,16 @@ CEditDisplayCtrl::CEditDisplayCtrl()
 
 void CEditDisplayCtrl::OnInitDialog() {
   InputCtrl::OnInitDialog();
-  m_edit.Subclass(Item(IDC_EDIT));
-  m_valueWindow = m_edit.Handle();
-  ui::SetFont(m_valueWindow, DefaultFont(), false);
+  RECT rect = ValueRow(Handle());
+  --rect.bottom;  // as low as that of a read-only field
+  CreateValueWindow(m_edit,
+                    {.className = L"Edit",
+                     .parent = Handle(),
+                     .style = ES_AUTOHSCROLL | WS_TABSTOP,
+                     .exStyle = WS_EX_CLIENTEDGE,
+                     .rect = rect,
+                     .id = IDC_EDIT},
+                    DefaultFont());
 }
 
 HRESULT CEditDisplayCtrl::ConnectParameter() {
@@ -59,11 +67,7 @@ void CEditDisplayCtrl::ChooseValueWindow() {
   }
   ui::Show(m_edit.Handle(), false);
   ui::ModifyStyle(m_edit.Handle(), WS_TABSTOP, WS_DISABLED);
-  m_valueWindow = Item(IDC_READONLY);
-  ui::SetFont(m_valueWindow, DefaultFont(), false);
-  ui::ModifyStyle(m_valueWindow, WS_DISABLED, 0);
-  MoveUpOnePixel(m_valueWindow);
-  ui::Show(m_valueWindow, true);
+  CreateReadOnlyValue(m_readOnly, Handle(), DefaultFont());
 }
 
 void CEditDisplayCtrl::Translate() {
@@ -74,15 +78,15 @@ void CEditDisplayCtrl::Translate() {
 }
 
 FieldSize CEditDisplayCtrl::MeasureField() {
-  const std::wstring text = ui::Text(m_valueWindow);
+  const std::wstring text = ui::Text(ValueWindow());
   FieldSize size =
-      MeasureAround(text.empty() ? 0 : MeasureText(text).cx, ui::RectInParent(m_valueWindow).bottom);
+      MeasureAround(text.empty() ? 0 : MeasureText(text).cx, ui::RectInParent(ValueWindow()).bottom);
   if (!text.empty()) size.value += kRoomAroundText;
   return size;
 }
 
 HRESULT CEditDisplayCtrl::PlaceValue(Span span) {
-  PlaceInSpan(m_valueWindow, span);
+  PlaceInSpan(ValueWindow(), span);
   return S_OK;
 }
 
@@ -110,10 +114,10 @@ void CEditDisplayCtrl::ShowText(const std::wstring& text) {
   const bool keepsBlanks = CategoryOf(Accessor().GetVarType()) == TypeCategory::Text;
   const std::wstring shown = keepsBlanks ? text : text::TrimLeft(text);
   m_echoes.clear();
-  if (m_valueWindow == m_edit.Handle()) {
-    m_edit.SetText(shown);
+  if (m_readOnly.Handle()) {
+    SetTextWithLiteralAmpersands(m_readOnly.Handle(), L' ' + shown);
   } else {
-    SetTextWithLiteralAmpersands(m_valueWindow, L' ' + shown);
+    m_edit.SetText(shown);
   }
   CheckLayout();
 }

@@ -50,12 +50,13 @@ class CEditDisplayCtrl
   // Tells the user what is wrong when there is no value.
   std::optional<com::Variant> ReadInput();
 
+  HWND ValueWindow() const { return m_readOnly.Handle() ? m_readOnly.Handle() : m_edit.Handle(); }
   InputRules Rules();
   HintSource Hints();
   bool ShowsInput() const { return IsHeld() || m_typedDuringWrite; }
 
   CEditEnterAsTabT m_edit;
-  HWND m_valueWindow = nullptr;  // the edit window, or the static one of a read-only field
+  ui::Window m_readOnly;  // in place of the edit window, in a field that cannot be written
   bool m_beepsOnError = false;
   bool m_allowsIeeeTexts = false;
 

@@ -5,4 +5,3 @@
 #define IDC_UNIT 202
 #define IDC_EDIT 203
 #define IDC_STATUS 204
-#define IDC_READONLY 207

@@ -1,5 +1,6 @@
 #include "displays/enum/EnumDisplayCtrl.h"
 
+#include "dispbase/writing/ValueWindow.h"
 #include "displays/enum/ItemWidth.h"
 #include "displays/enum/Resource.h"
 #include "displays/enum/buttons/CheckBoxPresentation.h"
@@ -13,9 +14,6 @@ namespace displays {
 using namespace dispbase;
 
 namespace {
-
-// In dialog units. The first layout gives it its column.
-constexpr RECT kFirstRow = {60, 1, 160, 14};
 
 // Bits are bits: a set with the highest one on is a negative number here.
 std::optional<long> ItemValue(const VARIANT& value) {
@@ -56,8 +54,7 @@ HRESULT CEnumDisplayCtrl::ConnectParameter() {
 }
 
 std::unique_ptr<Presentation> CEnumDisplayCtrl::MakePresentation() {
-  Presentation::Site site{*this, Handle(), DefaultFont(), kFirstRow, IsWritable()};
-  MapDialogRect(Handle(), &site.row);
+  const Presentation::Site site{*this, Handle(), DefaultFont(), ValueRow(Handle()), IsWritable()};
   switch (const enCtrlType type = GetControlType()) {
     case CONTROL_LIST: return std::make_unique<ListPresentation>(site);
     case CONTROL_RADIO: return std::make_unique<RadioPresentation>(site);

@@ -6,4 +6,3 @@
 #define IDC_COMBO 203
 #define IDC_STATUS 204
 #define IDC_LIST 205
-#define IDC_READONLY 207

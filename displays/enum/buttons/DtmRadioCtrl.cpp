@@ -1,6 +1,7 @@
 #include "displays/enum/buttons/DtmRadioCtrl.h"
 
 #include "dispbase/windows/StaticItem.h"
+#include "dispbase/writing/ValueWindow.h"
 #include "displays/enum/ItemWidth.h"
 
 namespace displays {
@@ -19,18 +20,14 @@ RECT CaptionRect(RECT button) {
 CDtmRadioCtrlT::CDtmRadioCtrlT(HWND parent, const RECT& rect, DWORD kind, HFONT font, bool readOnly) {
   // The caption comes first, so that it lies above the button.
   if (readOnly) {
-    m_caption.Create({.className = L"Static",
-                      .parent = parent,
-                      .style = WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP,
-                      .rect = CaptionRect(rect)});
-    ui::SetFont(m_caption.Handle(), font, false);
+    dispbase::CreateValueWindow(
+        m_caption,
+        {.className = L"Static", .parent = parent, .style = SS_LEFTNOWORDWRAP, .rect = CaptionRect(rect)},
+        font);
   }
   const DWORD access = readOnly ? WS_DISABLED | WS_CLIPSIBLINGS : WS_TABSTOP;
-  Create({.className = L"Button",
-          .parent = parent,
-          .style = WS_CHILD | WS_VISIBLE | kind | access,
-          .rect = rect});
-  ui::SetFont(Handle(), font, false);
+  dispbase::CreateValueWindow(
+      *this, {.className = L"Button", .parent = parent, .style = kind | access, .rect = rect}, font);
 }
 
 void CDtmRadioCtrlT::SetText(const std::wstring& text) {

@@ -1,5 +1,7 @@
 #include "displays/enum/presentations/Presentation.h"
 
+#include "dispbase/writing/ValueWindow.h"
+
 namespace displays {
 
 void Presentation::SetItems(std::vector<dispbase::EnumItem> items) {
@@ -21,9 +23,7 @@ std::optional<long> Presentation::ValueAt(LRESULT index) const {
 
 void Presentation::CreateChild(ui::Window& window, ui::CreateOptions options) const {
   options.parent = m_site.dialog;
-  options.style |= WS_CHILD | WS_VISIBLE;
-  options.exStyle |= WS_EX_NOPARENTNOTIFY;
-  if (window.Create(options)) ui::SetFont(window.Handle(), m_site.font, false);
+  dispbase::CreateValueWindow(window, options, m_site.font);
 }
 
 void Presentation::Fill(const ui::Window& list, const ListMessages& messages) const {
