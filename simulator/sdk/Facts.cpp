@@ -55,10 +55,12 @@ void Facts::Send(const std::wstring& item, Fact fact, const VARIANT& value, int 
 }
 
 // Each notification may end or add observers, so the next one is looked up afresh. Those added meanwhile
-// have been told by their activation.
+// have been told by their activation, and after a newer value nobody must hear the older one.
 void Facts::Notify(const Topic& topic, const VARIANT& value) {
   const Key last{topic, m_lastCookie};
-  for (Key key{topic, 0};;) {
+  long& latestRound = m_rounds[topic];
+  const long round = ++latestRound;
+  for (Key key{topic, 0}; round == latestRound;) {
     const auto next = m_observers.upper_bound(key);
     if (next == m_observers.end() || next->first > last) return;
     key.second = next->first.second;

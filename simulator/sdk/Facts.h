@@ -61,6 +61,7 @@ class Facts {
   Journal& m_journal;
   std::map<Topic, std::optional<com::Variant>> m_values;
   std::map<Key, Observer> m_observers;
+  std::map<Topic, long> m_rounds;  // how often each has been notified
   long m_lastCookie = 0;
 };
 

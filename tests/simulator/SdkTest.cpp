@@ -103,6 +103,18 @@ TEST_F(SdkTest, AnObserverThatLeftDuringANotificationHearsNoMore) {
   EXPECT_THAT(m_listener->Take(), ElementsAre("1 I4 1"));
 }
 
+TEST_F(SdkTest, AValueSetDuringANotificationIsTheLastThatAnyoneHears) {
+  const Watch first = Observe(L"Level", Fact::Value, 1), second = Observe(L"Level", Fact::Value, 2);
+  bool changed = false;
+  m_listener->onChange = [&] {
+    if (!std::exchange(changed, true)) sdk->Set(L"Level", 8);
+  };
+  sdk->Set(L"Level", 7);
+  EXPECT_THAT(m_listener->Take(), ElementsAre("1 I4 7", "1 I4 8", "2 I4 8"));
+  first.End();
+  second.End();
+}
+
 TEST_F(SdkTest, AnswersAWriteAtOnceOrLaterAndMayFailIt) {
   sdk->Set(L"Damping", 1.0F);
   const Watch watch = Observe(L"Damping", Fact::Value, 0);

@@ -87,6 +87,7 @@ STDMETHODIMP PlainModule::OnChange(long handle, VARIANT value) {
     } else if (handle >= 0 && handle < kUnitHandle) {
       m_latest.*kVariables[handle].second = com::ToDouble(value).value_or(0);
     }
+    TakeReadings();
   });
 }
 
@@ -133,14 +134,19 @@ STDMETHODIMP PlainModule::SetLanguage(BSTR language) {
   });
 }
 
-void PlainModule::Sample() {
-  if (!m_running || !m_connected) return;
+bool PlainModule::TakeReadings() {
+  if (!m_running || !m_connected) return false;
   if (m_latest.unit != m_shown.unit) m_levels.clear();
   m_shown = m_latest;
+  Repaint();
+  return true;
+}
+
+void PlainModule::Sample() {
+  if (!TakeReadings()) return;
   m_levels.push_back(m_shown.level);
   if (m_levels.size() > kTrendSeconds * kSamplesPerSecond + 1) m_levels.pop_front();
   ++m_sweep;
-  Repaint();
 }
 
 std::wstring PlainModule::Reading(double length) const {

@@ -61,6 +61,8 @@ class PlainModule : public com::Extends<ax::CompositeControl, ISimModule, ISDKMo
  private:
   HRESULT Answer(long* answer) const noexcept;
   void Observe(IUnknown* manager);
+  // False while the picture is frozen.
+  bool TakeReadings();
   void Sample();
   std::wstring Reading(double length) const;
   void DrawView(HDC dc, const RECT& bounds) const;
