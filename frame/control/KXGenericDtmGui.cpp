@@ -107,10 +107,10 @@ STDMETHODIMP CKXGenericDtmGui::Shutdown() {
   return GuardAlive([&] {
     if (m_panels.IsShutDown()) return;
     if (Handle()) KillTimer(Handle(), kStartUpTimer);
-    m_panels.Shutdown();
     for (auto& observer : m_observers) {
       if (observer) observer->Disconnect();
     }
+    m_panels.Shutdown();
     m_keyboard.Remember(nullptr);
   });
 }

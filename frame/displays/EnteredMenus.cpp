@@ -15,10 +15,10 @@ void EnteredMenus::Enter(const std::vector<std::wstring>& path) {
   }
   while (m_path.size() < path.size() && !m_session.closing) {
     m_path.push_back(path[m_path.size()]);
-    // A menu that was unknown last time may exist now.
-    std::erase_if(m_objects,
-                  [&](const auto& known) { return known.first == m_path.back() && !known.second; });
-    const auto menu = MenuObject(m_path.back());
+    com::Ptr<IUnknown>& menu = m_objects[m_path.back()];
+    if (!menu && m_session.manager) {
+      m_session.manager->GetItem(dispbase::ItemFlag(m_session.channel), com::Bstr(m_path.back()), menu.Put());
+    }
     if (menu && processing) processing->EnterMenu(menu.Get(), 0);
   }
 }
@@ -28,12 +28,9 @@ void EnteredMenus::Close() {
   m_objects.clear();
 }
 
-com::Ptr<IUnknown> EnteredMenus::MenuObject(const std::wstring& id) {
-  const auto [known, isNew] = m_objects.try_emplace(id);
-  if (const auto manager = m_session.manager; isNew && manager) {
-    manager->GetItem(dispbase::ItemFlag(m_session.channel), com::Bstr(id), known->second.Put());
-  }
-  return known->second;
+com::Ptr<IUnknown> EnteredMenus::MenuObject(const std::wstring& id) const {
+  const auto found = m_objects.find(id);
+  return found == m_objects.end() ? nullptr : found->second;
 }
 
 }  // namespace frame

@@ -19,8 +19,8 @@ class EnteredMenus {
   // Also releases the SDK's objects.
   void Close();
 
-  // Null for a menu that the SDK does not know.
-  com::Ptr<IUnknown> MenuObject(const std::wstring& id);
+  // Of a menu that was entered; null when the SDK does not know it.
+  com::Ptr<IUnknown> MenuObject(const std::wstring& id) const;
 
  private:
   const Session& m_session;

@@ -81,7 +81,7 @@ void Presenter::ShowModule(const std::wstring& moduleId) {
 void Presenter::ShowDisplay(DisplayRequest request, const std::vector<std::wstring>& menuPath) {
   m_menus.Enter(menuPath);
   if (m_session.closing) return;
-  if (!menuPath.empty()) request.menu = m_menus.MenuObject(request.menuId);
+  request.menu = m_menus.MenuObject(request.menuId);
   for (const DisplayKey& evicted : m_history.Visit(request.key)) m_panes.displays.Remove(evicted);
   m_panes.displays.Show(request);
 }

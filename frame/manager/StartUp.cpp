@@ -34,6 +34,7 @@ HRESULT StartUp::Run(const std::wstring& directory, HWND progress) {
 
 void StartUp::LoadModel(const std::wstring& directory, HWND progress) {
   auto& [session, panes, presentation, presenter, help] = m_pieces;
+  if (directory.empty()) throw com::Error(E_FAIL);  // else the root of the current drive would be read
   const auto model = com::Create<IGuiXmlModel>(progid::kModel);
   if (model->Initialize(com::Bstr(NormalizeDirectory(directory)), com::Bstr(m_settings.descriptionFile),
                         com::Bstr(m_settings.localizedFile), com::Bstr(session.language), session.functionId,

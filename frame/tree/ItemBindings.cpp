@@ -12,19 +12,27 @@ ItemBindings::ItemBindings(const Session& session, com::Ptr<INavigationCtrl> tre
                            const TreeItemRecord& record)
     : m_session(session), m_tree(std::move(tree)), m_key(key), m_record(record) {}
 
-void ItemBindings::Attach() {
+void ItemBindings::Attach(bool switchOn) {
   if (std::exchange(m_attached, true)) {
     for (Binding& binding : m_bindings) {
       if (binding.kind == ObserverKind::Value || binding.kind == ObserverKind::Unit) Register(binding);
     }
-    return;
+  } else {
+    AttachAll(switchOn);
   }
+  if (switchOn) SwitchOn();
+}
+
+void ItemBindings::AttachAll(bool switchOn) {
   const std::wstring id = m_record.id;
   const bool menuLike = !m_record.IsValueType();
   if (!menuLike) AttachValue();
   AttachRelay<IKXValidityCallback>(progid::kTreeValidityCallback, ObserverKind::Validity, id);
   AttachLabel();
-  if (menuLike) AttachRelay<IKXIconCallback>(progid::kTreeIconCallback, ObserverKind::Icon, id);
+  if (menuLike) {
+    AttachRelay<IKXIconCallback>(progid::kTreeIconCallback, ObserverKind::Icon, id);
+    if (switchOn) SwitchOn(ObserverKind::Icon);
+  }
   if (m_record.conditionalLabel) {
     AttachRelay<IKXLabelRefCallback>(progid::kTreeLabelRefCallback, ObserverKind::LabelRef, id);
   }
@@ -87,13 +95,10 @@ void ItemBindings::Register(Binding& binding) {
   binding.observer.Attach(binding.id, m_session.manager.Get(), binding.callback.Get(), m_session.channel);
 }
 
-void ItemBindings::SwitchOn() {
-  // The icon first: the report of a menu redraws its rows.
-  for (const bool icon : {true, false}) {
-    for (Binding& binding : m_bindings) {
-      if (Ended()) return;
-      if ((binding.kind == ObserverKind::Icon) == icon) binding.observer.SwitchObserver(m_session.channel);
-    }
+void ItemBindings::SwitchOn(std::optional<ObserverKind> only) {
+  for (Binding& binding : m_bindings) {
+    if (!Ended() && binding.kind == only.value_or(binding.kind))
+      binding.observer.SwitchObserver(m_session.channel);
   }
 }
 

@@ -22,10 +22,10 @@ class ItemBindings {
   ItemBindings(const ItemBindings&) = delete;
   ~ItemBindings() { Release(); }
 
-  // Registers, switched off. Called again, it renews the registrations for value and unit.
-  void Attach();
+  // Called again, it renews the registrations for value and unit.
+  void Attach(bool switchOn);
   // Switching on makes the SDK report the present state.
-  void SwitchOn();
+  void SwitchOn(std::optional<dispbase::ObserverKind> only = std::nullopt);
   void Suspend();
   // For the texts of an enumeration, after a language change.
   void RereadValueType();
@@ -40,6 +40,7 @@ class ItemBindings {
     dispbase::CBaseDtmObject observer{kind};
   };
 
+  void AttachAll(bool switchOn);
   void AttachValue();
   void AttachLabel();
   template <class Callback>

@@ -15,8 +15,7 @@ void TreeBindings::Bind(ItemKey key) {
   auto& slot = m_items[key];
   if (!slot) slot = std::make_shared<ItemBindings>(m_session, m_presentation.Tree(), key, *record);
   const auto bindings = slot;
-  bindings->Attach();
-  if (!m_suspended) bindings->SwitchOn();
+  bindings->Attach(!m_suspended);
 }
 
 void TreeBindings::Release(ItemKey key) {

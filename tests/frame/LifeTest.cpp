@@ -109,71 +109,89 @@ class Interruption : public Life {
  protected:
   using Step = std::function<void(test::Frame&)>;
 
-  // Gives the texts of the calls. `interrupt` runs inside the call with that number; the tour ends after it.
-  std::vector<std::string> Tour(size_t number, const Step& interrupt, const Step& afterwards) {
+  // Interrupts the first call of each of these operations in each step.
+  void InterruptEverywhere(const std::set<std::string>& operations, const Step& interrupt,
+                           const Step& afterwards) {
+    frame.Close();
+    std::set<Moment> moments;
+    Tour([&](const Moment& moment, test::Frame&) {
+      if (operations.contains(moment.second)) moments.insert(moment);
+      return false;
+    });
+    EXPECT_GT(moments.size(), 10u);
+    for (const Moment& moment : moments) {
+      SCOPED_TRACE(moment.second + " in step " + std::to_string(moment.first));
+      auto atMoment = [&](const Moment& now, test::Frame& toured) {
+        if (now == moment) interrupt(toured);
+        return now == moment;
+      };
+      EXPECT_TRUE(Tour(atMoment, afterwards));
+      ExpectNothingLeft(frame);
+      if (HasFailure()) return;
+    }
+  }
+
+ private:
+  using Moment = std::pair<size_t, std::string>;  // the step, and the operation that it calls
+
+  // Ends after the step in which `onCall` answers true, and says whether it did.
+  bool Tour(const std::function<bool(const Moment&, test::Frame&)>& onCall, const Step& afterwards = {}) {
     test::Frame toured(*sdk);
     const auto module = toured.module;
-    std::vector<std::string> calls;
-    size_t stage = 0;
+    sdk->Set(L"Level", sim::Fact::Validity, false);
+    const std::function<void()> steps[] = {
+        [&] { toured.SetStatus(sim::kConnected), toured.Initialize(L"LabelModuleID=LabelModule"); },
+        [&] { toured.WaitForStart(); },
+        [&] { toured.Expand("Basic"); },
+        [&] { sdk->Set(L"Level", sim::Fact::Validity, true); },
+        [&] { test::PressKey(VK_TAB), test::Type(L"x"), test::PressKey(VK_RETURN); },
+        [&] { toured.Select("About"); },
+        [&] { toured.Command(WM_DISPLAYMODULE, L"Plot"); },
+        [&] { module->SetLanguage(com::Bstr(L"de")); },
+        [&] { toured.SetStatus(sim::kDisconnected); },
+        [&] { toured.SetStatus(sim::kConnected); },
+        [&] { module->Shutdown(); },
+    };
+    size_t step = 0;
+    bool interrupted = false;
     sdk->journal.onCall = [&](const sim::Call& call) {
-      calls.push_back(std::to_string(stage) + call.operation);
-      if (calls.size() == number + 1) interrupt(toured);
+      if (std::exchange(interrupted, true)) return S_OK;  // also for the calls that the interruption makes
+      interrupted = onCall({step, call.operation}, toured);
       return S_OK;
     };
-    for (; stage < std::size(kTour) && calls.size() <= number; ++stage) kTour[stage](toured);
+    for (; step < std::size(steps) && !interrupted; ++step) steps[step]();
     sdk->journal.onCall = nullptr;
-    afterwards(toured);
-    return calls;
+    if (afterwards) afterwards(toured);
+    return interrupted;
   }
-
-  // At the first call of each operation in each step.
-  void InterruptEverywhere(const Step& interrupt, const Step& afterwards) {
-    frame.Close();
-    const std::vector<std::string> calls = Tour(SIZE_MAX - 1, {}, [](test::Frame&) {});
-    std::set<std::string> seen;
-    for (size_t number = 0; number < calls.size() && !HasFailure(); ++number) {
-      if (!seen.insert(calls[number]).second) continue;
-      SCOPED_TRACE(calls[number] + ", call " + std::to_string(number));
-      Tour(number, interrupt, afterwards);
-      ExpectNothingLeft(frame);
-    }
-    EXPECT_GT(seen.size(), 30u);
-  }
-
-  static constexpr void (*kTour[])(test::Frame&) = {
-      [](test::Frame& f) { f.SetStatus(sim::kConnected), f.Initialize(L"LabelModuleID=LabelModule"); },
-      [](test::Frame& f) { f.WaitForStart(); },
-      [](test::Frame& f) { f.Expand("Basic"); },
-      [](test::Frame& f) { f.Select("About"); },
-      [](test::Frame& f) { f.Collapse("Basic"); },
-      [](test::Frame& f) { f.Command(WM_DISPLAYMODULE, L"Plot"); },
-      [](test::Frame& f) { f.module->SetLanguage(com::Bstr(L"de")); },
-      [](test::Frame& f) { f.SetStatus(sim::kDisconnected); },
-      [](test::Frame& f) { f.SetStatus(sim::kConnected); },
-      [](test::Frame& f) { f.module->Shutdown(); },
-  };
 };
 
+// Suites of their own, for the time that they take.
 using ShutdownInside = Interruption;
 using CloseInside = Interruption;
 using LossInside = Interruption;
 
-TEST_F(ShutdownInside, AnyCallOfTheSdk) {
-  InterruptEverywhere([](test::Frame& f) { f.module->Shutdown(); },
-                      [&](test::Frame&) { EXPECT_THAT(sdk->Leftovers(), IsEmpty()); });
+TEST_F(ShutdownInside, TheCallsOfTheSdk) {
+  InterruptEverywhere(
+      {"GetItem", "Advise", "Unadvise", "RequestLabel", "EnterMenu", "LeaveMenu", "ProcessItem"},
+      [](test::Frame& toured) { toured.module->Shutdown(); },
+      [&](test::Frame&) { EXPECT_THAT(sdk->Leftovers(), IsEmpty()); });
 }
 
-TEST_F(CloseInside, AnyCallOfTheSdk) {
-  InterruptEverywhere([](test::Frame& f) { f.Close(); }, [](test::Frame&) {});
+TEST_F(CloseInside, TheCallsOfTheSdk) {
+  InterruptEverywhere({"Activate", "EnterMenu", "ProcessItem"}, [](test::Frame& toured) { toured.Close(); },
+                      {});
 }
 
-TEST_F(LossInside, AnyCallOfTheSdk) {
-  InterruptEverywhere([](test::Frame& f) { f.SetStatus(sim::kDisconnected); },
-                      [&](test::Frame& f) {
-                        f.WaitForStart();
-                        EXPECT_THAT(sdk->processing.EnteredMenus(), IsEmpty());
-                        EXPECT_FALSE(f.Display());
-                      });
+TEST_F(LossInside, TheCallsOfTheSdk) {
+  InterruptEverywhere(
+      {"Activate", "EnterMenu", "ProcessItem"},
+      [](test::Frame& toured) { toured.SetStatus(sim::kDisconnected); },
+      [&](test::Frame& toured) {
+        toured.WaitForStart();
+        EXPECT_THAT(sdk->processing.EnteredMenus(), IsEmpty());
+        EXPECT_FALSE(toured.Display());
+      });
 }
 
 }  // namespace

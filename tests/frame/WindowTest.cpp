@@ -104,6 +104,23 @@ TEST_F(Keys, ArrowsAndTheKeypadWorkTheTree) {
   EXPECT_EQ(frame.DisplayLabel(), "OutputPage");
 }
 
+TEST_F(Commands, AClickedFieldActivatesTheMdiChildAroundTheFrame) {
+  struct Client : ui::Window {
+    HWND activated = nullptr;
+    ui::Result OnMessage(const ui::Message& message) override {
+      if (message.id == WM_MDIACTIVATE) activated = reinterpret_cast<HWND>(message.wParam);
+      return ui::kUnhandled;
+    }
+  } client;
+  ui::Window child;
+  client.Create({.className = L"Static", .parent = frame.top.Handle()});
+  child.Create({.className = L"Static", .parent = client.Handle()});
+  SetWindowLongW(child.Handle(), GWL_EXSTYLE, WS_EX_MDICHILD);
+  SetParent(frame.host.Handle(), child.Handle());
+  SendMessageW(frame.Window(), WM_KX_ACTIVATE_MDICHILD, 0, 0);
+  EXPECT_EQ(client.activated, child.Handle());
+}
+
 TEST_F(Commands, FunctionsAndCloseGoToTheSdk) {
   Start();
   frame.Command(WM_CALLFUNCTION, L"101");
