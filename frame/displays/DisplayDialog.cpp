@@ -40,7 +40,7 @@ void DisplayDialog::OnLanguageIDChange() {
 }
 
 void DisplayDialog::ReadDisplayInfo() {
-  const auto& [moduleId, displayId] = m_request.key;
+  const std::wstring& moduleId = m_request.key.moduleId;
   const std::wstring divider =
       dispbase::ModuleFeature(m_session.model.Get(), moduleId, L"SetHorizontalNavigationPathDivider");
   std::vector<std::wstring> labels;
@@ -53,7 +53,7 @@ void DisplayDialog::ReadDisplayInfo() {
   if (!divider.empty()) {
     for (const std::wstring& ancestor : m_request.ancestors) read(ancestor);
   }
-  read(displayId);
+  read(m_request.key.displayId);
   m_label = ComposeDisplayLabel(labels, divider);
 }
 

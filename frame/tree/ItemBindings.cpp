@@ -85,7 +85,10 @@ void ItemBindings::AttachRelay(const wchar_t* progId, ObserverKind kind, const s
 
 void ItemBindings::Add(ObserverKind kind, const std::wstring& id, IUnknown* callback,
                        std::function<void()> clearCallback, long handle) {
-  Binding& binding = m_bindings.emplace_back(kind, id, callback, std::move(clearCallback));
+  Binding& binding = m_bindings.emplace_back(kind);
+  binding.id = id;
+  binding.callback = callback;
+  binding.clearCallback = std::move(clearCallback);
   binding.observer.SetItemHandle(m_session.channel, handle);
   Register(binding);
 }

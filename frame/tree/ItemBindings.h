@@ -33,6 +33,8 @@ class ItemBindings {
 
  private:
   struct Binding {
+    explicit Binding(dispbase::ObserverKind observed) : kind(observed) {}
+
     dispbase::ObserverKind kind;
     std::wstring id;
     com::Ptr<IUnknown> callback;
