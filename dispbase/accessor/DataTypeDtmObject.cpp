@@ -1,6 +1,5 @@
 #include "dispbase/accessor/DataTypeDtmObject.h"
 
-#include "dispbase/value/NumberText.h"
 #include "platform/com/Bstr.h"
 
 namespace dispbase {
@@ -43,24 +42,6 @@ std::optional<IconState> CDataTypeDtmObject::ValueToState(const VARIANT& value) 
   if (const auto number = com::ToLong(value)) return *number == 0 ? IconState::GreenLamp : IconState::RedLamp;
   if (category == TypeCategory::BitEnumeration || m_type == TYPE_DD_ENUM24) return IconState::YellowLamp;
   return std::nullopt;
-}
-
-bool CDataTypeDtmObject::WriteLong(long value, int channel, IUnknown* sink) {
-  return WriteVariant(com::Variant(value), channel, sink);
-}
-
-bool CDataTypeDtmObject::WriteULong(unsigned long value, int channel, IUnknown* sink) {
-  return WriteVariant(com::Variant(value), channel, sink);
-}
-
-bool CDataTypeDtmObject::WriteDouble(double value, int channel, IUnknown* sink) {
-  return WriteVariant(com::Variant(value), channel, sink);
-}
-
-bool CDataTypeDtmObject::WriteString(const std::wstring& text, int channel, IUnknown* sink) {
-  if (m_type == TYPE_DD_FLOAT || m_type == TYPE_DD_DOUBLE)
-    return WriteDouble(ParseDoubleText(text), channel, sink);
-  return WriteVariant(com::Variant(text), channel, sink);
 }
 
 }  // namespace dispbase

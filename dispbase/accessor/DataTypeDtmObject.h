@@ -25,13 +25,6 @@ class CDataTypeDtmObject : public CVariableDtmObject {
   // The lamp of a device-status field; nothing for a value that does not fit the type.
   std::optional<IconState> ValueToState(const VARIANT& value) const;
 
-  // See WriteVariant.
-  bool WriteLong(long value, int channel, IUnknown* sink);
-  bool WriteULong(unsigned long value, int channel, IUnknown* sink);
-  bool WriteDouble(double value, int channel, IUnknown* sink);
-  // As a number for the two floating-point types, else as the text.
-  bool WriteString(const std::wstring& text, int channel, IUnknown* sink);
-
  protected:
   HRESULT ReadParameterType(const std::wstring& id, ParType kind, IGuiXmlModel* model);
 

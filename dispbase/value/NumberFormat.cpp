@@ -94,6 +94,10 @@ bool TakesInteger(const DisplayFormat& format) {
   return conversion && conversion->TakesInteger();
 }
 
+bool TakesDouble(const DisplayFormat& format) {
+  return ParseConversion(format.text) && !TakesInteger(format);
+}
+
 std::wstring FormatDouble(double value, const DisplayFormat& format, const Locale& locale) {
   auto conversion = ParseConversion(format.text);
   if (conversion && conversion->Is("gG") && conversion->options.empty() && conversion->suffix.empty()) {

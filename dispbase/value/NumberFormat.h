@@ -15,7 +15,9 @@ struct DisplayFormat {
   bool isConditional = false;  // the device chooses it at run time
 };
 
+// Without a format, neither holds.
 bool TakesInteger(const DisplayFormat& format);
+bool TakesDouble(const DisplayFormat& format);
 
 // Without a format, seven significant digits.
 std::wstring FormatDouble(double value, const DisplayFormat& format, const Locale& locale = UserLocale());

@@ -34,11 +34,20 @@ bool IsValidNumberText(const std::wstring& number, const Locale& locale) {
   return true;
 }
 
-std::wstring NormaliseDecimalSeparator(std::wstring number, const Locale& locale) {
-  if (const size_t at = number.find(locale.decimalSeparator); at != number.npos) {
-    number[at] = RuntimeDecimalPoint();
+// Takes out the white space around the number, and the thousands separators that group its integer part.
+// Any other stays, and makes the text invalid: whoever writes "0.125" or "1.5e3" with the wrong separator
+// means neither 125 nor 15000.
+std::wstring NormaliseNumberText(const std::wstring& text, const Locale& locale) {
+  constexpr int kGroupLength = 4;  // three digits and their separator
+  const std::wstring number = text::Trim(text);
+  const size_t split =
+      std::min({number.find(locale.decimalSeparator), number.find_first_of(L"Ee"), number.size()});
+  std::wstring integer = text::TrimRight(number.substr(0, split));
+  const auto firstSignificant = std::ssize(integer.substr(0, integer.find_first_of(L"123456789")));
+  for (auto at = std::ssize(integer) - kGroupLength; at > firstSignificant; at -= kGroupLength) {
+    if (integer[at] == locale.thousandsSeparator) integer.erase(at, 1);
   }
-  return number;
+  return integer + number.substr(split);
 }
 
 std::optional<long long> ParseInteger(const std::wstring& text, int base) {
@@ -50,31 +59,13 @@ std::optional<long long> ParseInteger(const std::wstring& text, int base) {
 
 }  // namespace
 
-std::wstring NormaliseNumberText(const std::wstring& text, const Locale& locale) {
-  std::wstring number = text::Trim(text);
-  const size_t exponent = number.find(text::Contains(number, L"E") ? L'E' : L'e');
-  if (const size_t split = std::min(number.find(locale.decimalSeparator), exponent); split != number.npos) {
-    number = NormaliseNumberText(number.substr(0, split), locale) + number.substr(split);
-  }
-  constexpr int kGroupLength = 4;  // three digits and their separator
-  for (auto at = std::ssize(number) - kGroupLength; at > 0; at -= kGroupLength) {
-    if (number[at] == locale.thousandsSeparator) number.erase(at, 1);
-  }
-  return number;
-}
-
 std::optional<double> ParseDouble(const std::wstring& text, const Locale& locale) {
   std::wstring number = NormaliseNumberText(text, locale);
   if (number.empty() || !IsValidNumberText(number, locale)) return std::nullopt;
-  number = NormaliseDecimalSeparator(number, locale);
+  std::ranges::replace(number, locale.decimalSeparator, RuntimeDecimalPoint());
   wchar_t* end = nullptr;
   const double value = std::wcstod(number.c_str(), &end);
-  const bool writtenAsZero = number[IsSign(number.front()) ? 1 : 0] == L'0';
-  return *end == 0 && (value != 0 || writtenAsZero) ? std::optional(value) : std::nullopt;
-}
-
-double ParseDoubleText(const std::wstring& text, const Locale& locale) {
-  return std::wcstod(NormaliseDecimalSeparator(NormaliseNumberText(text, locale), locale).c_str(), nullptr);
+  return *end == 0 ? std::optional(value) : std::nullopt;
 }
 
 std::optional<double> ParseInfinity(const std::wstring& text) {

@@ -8,13 +8,8 @@
 
 namespace dispbase {
 
-// Without the white space around it, and without the thousands separators that stand in their place.
-std::wstring NormaliseNumberText(const std::wstring& text, const Locale& locale = UserLocale());
-
 // A floating-point number with the locale's separators. Nothing unless the whole text is one.
 std::optional<double> ParseDouble(const std::wstring& text, const Locale& locale = UserLocale());
-// The number at the start of such a text; 0 when there is none.
-double ParseDoubleText(const std::wstring& text, const Locale& locale = UserLocale());
 // The infinity that a text names, in our long or our short form.
 std::optional<double> ParseInfinity(const std::wstring& text);
 

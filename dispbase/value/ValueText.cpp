@@ -34,20 +34,26 @@ std::optional<std::wstring> IeeeText(const com::Variant& value) {
   return number > 0 ? CKXDtmBase::ccInfinitePlus : CKXDtmBase::ccInfiniteMinus;
 }
 
+// The SDK may scale an integer variable, so it can have a fraction or outgrow 32 bits.
+ValueText IntegerToText(const com::Variant& value, bool isUnsigned, const DisplayFormat& format,
+                        const Locale& locale) {
+  const auto number = com::ToDouble(isUnsigned ? AsUnsigned(value) : value);
+  if (!number || (isUnsigned && *number < 0)) return {PlainText(value), false};
+  if (TakesDouble(format)) return {FormatDouble(*number, format, locale)};
+  const auto integer = ToInteger(value, isUnsigned);
+  if (!integer) return {PlainText(value), false};
+  const bool keepsFraction = *number != std::nearbyint(*number) && !TakesInteger(format);
+  return {keepsFraction ? PlainText(value) : FormatInteger(*integer, format, locale)};
+}
+
 ValueText NumberToText(const com::Variant& value, TypeCategory category, const DisplayFormat& format,
                        const Locale& locale) {
   if (auto special = IeeeText(value)) return {*special};
-  if (category == TypeCategory::Floating) {
-    const auto number = com::ToDouble(value);
-    return {number ? FormatDouble(*number, format, locale) : PlainText(value)};
+  if (category != TypeCategory::Floating) {
+    return IntegerToText(value, category == TypeCategory::Unsigned, format, locale);
   }
-  const auto integer = ToInteger(value, category == TypeCategory::Unsigned);
-  if (!integer) return {PlainText(value), false};
-  // The SDK may scale an integer variable; its fraction stays unless the format asks for an integer.
-  const double number = com::ToDouble(value).value_or(0);
-  if (number == std::nearbyint(number) || TakesInteger(format))
-    return {FormatInteger(*integer, format, locale)};
-  return {format.text.empty() ? PlainText(value) : FormatDouble(number, format, locale)};
+  const auto number = com::ToDouble(value);
+  return {number ? FormatDouble(*number, format, locale) : PlainText(value)};
 }
 
 }  // namespace

@@ -78,12 +78,12 @@ TEST_F(Accessor, WritesOnlyInsideABegunItemAndEndsItWhenDisconnected) {
   sdk->DDProcessing()->EnterMenu(menu.Get(), 0);
   sdk->journal.TakeCalls();
 
-  EXPECT_FALSE(accessor.WriteLong(1, 1, nullptr));
+  EXPECT_FALSE(accessor.WriteVariant(Variant(1), 1, nullptr));
   EXPECT_FALSE(accessor.BeginMethod(0));
   EXPECT_TRUE(accessor.BeginMethod(1));
   EXPECT_FALSE(accessor.BeginMethod(1));
-  EXPECT_TRUE(accessor.WriteString(L"25", 1, nullptr));
-  EXPECT_TRUE(accessor.WriteULong(3, 1, nullptr));
+  EXPECT_TRUE(accessor.WriteVariant(Variant(25.0), 1, nullptr));
+  EXPECT_TRUE(accessor.WriteVariant(Variant(3UL), 1, nullptr));
   accessor.Disconnect();
   EXPECT_THAT(sdk->journal.TakeCalls(),
               ElementsAre("BeginItem Menu/V", "ProcessItem Menu/V R8 25", "ProcessItem Menu/V UI4 3",

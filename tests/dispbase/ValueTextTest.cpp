@@ -59,6 +59,8 @@ TEST(ValueTexts, FormatsAreApplied) {
                {TYPE_DD_INT16, L"", Variant(L"12"), L"12"},
                {TYPE_DD_INT16, L".1f", Variant(5), L"5.0"},
                {TYPE_DD_INT16, L".1f", Variant(5.5), L"5.5"},
+               {TYPE_DD_INT32, L".1f", Variant(-3e9), L"-3000000000.0"},
+               {TYPE_DD_UINT32, L".1e", Variant(5e9), L"5.0e+09"},
                {TYPE_DD_INT16, L"u", Variant(-5), L"-5"},
                {TYPE_DD_INT16, L"d max", Variant(20), L"20 max"},
                {TYPE_DD_INT32, L"X", Variant(-1), L"0xFFFFFFFF"},
@@ -85,6 +87,8 @@ TEST(ValueTexts, UnsignedValuesAreNeverNegative) {
                {TYPE_DD_ULONG, L"ld", Variant(3000000000UL), L"3000000000"},
                {TYPE_DD_UINT32, L".1f", Variant(-1), L"4294967295.0"},
                {TYPE_DD_UINT16, L"", Variant(short{-1}), L"65535"}});
+  for (const double negative : {-5.0, -0.3})
+    EXPECT_FALSE(ValueToText(Variant(negative), TYPE_DD_UINT8, {L".1f"}).fitsType);
   EXPECT_FALSE(ValueToText(Variant(3000000000UL), TYPE_DD_INT32, {L"d"}).fitsType);
   EXPECT_EQ(ValueToText(Variant(L"many"), TYPE_DD_UINT8, {}), (ValueText{L"many", false}));
 }
@@ -132,7 +136,9 @@ TEST(NumberTexts, DoublesAreReadWithTheLocalesSeparators) {
       {L"+2E3", 2000, 2000},
       {L"-0", 0, 0},
       {L".5", 0.5, {}},
-      {L".0", {}, {}},
+      {L".0", 0, {}},
+      {L"-,0", {}, 0},
+      {L".", {}, {}},
       {L"", {}, {}},
       {L"-", {}, {}},
       {L"e5", {}, {}},
@@ -145,7 +151,18 @@ TEST(NumberTexts, DoublesAreReadWithTheLocalesSeparators) {
     EXPECT_EQ(ParseDouble(text, kEnglish), english) << testing::PrintToString(text);
     EXPECT_EQ(ParseDouble(text, kGerman), german) << testing::PrintToString(text);
   }
-  EXPECT_EQ(ParseDoubleText(L"1.234,5 bar", kGerman), 1234.5);
+}
+
+TEST(NumberTexts, AMistakenDecimalSeparatorIsNoThousandsSeparator) {
+  for (std::wstring text : {L"0.125", L"-0.125", L"00.125", L"-.125", L"0.125,5", L"0.125e1", L"0.001.000",
+                            L"1,2.345", L"1.2,5", L"1.5e3", L"1e0.001"}) {
+    EXPECT_EQ(ParseDouble(text, kGerman), std::nullopt) << testing::PrintToString(text);
+    for (wchar_t& character : text)
+      character = character == L'.' ? L',' : character == L',' ? L'.' : character;
+    EXPECT_EQ(ParseDouble(text, kEnglish), std::nullopt) << testing::PrintToString(text);
+  }
+  EXPECT_EQ(ParseDouble(L"10.125", kGerman), 10125);
+  EXPECT_EQ(ParseDouble(L"01.000,125", kGerman), 1000.125);
 }
 
 TEST(NumberTexts, IntegersAreDecimalElseHexadecimalAndMustFit) {
