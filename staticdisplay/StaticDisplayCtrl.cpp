@@ -18,11 +18,6 @@ CStaticDisplayCtrl::CStaticDisplayCtrl()
                         ObserverKind::LabelRef, ObserverKind::ValidItems, ObserverKind::ExtValidItems,
                         ObserverKind::Validity, ObserverKind::Handling}) {}
 
-STDMETHODIMP CStaticDisplayCtrl::SetInHeader(long inHeader, IUnknown* header) {
-  m_inHeader = inHeader != 0;
-  return SetBaseDisplayDlg(header);
-}
-
 STDMETHODIMP CStaticDisplayCtrl::SetStatusVarRef(BSTR statusVariable) {
   return com::Guard([&] { m_statusVariable = com::Text(statusVariable); });
 }
@@ -169,7 +164,9 @@ STDMETHODIMP CStaticDisplayCtrl::SetValidEnumItems(VARIANT items) {
 STDMETHODIMP CStaticDisplayCtrl::SetTransparentObserver(int, VARIANT handling) {
   return GuardAlive([&] {
     const IconState lamp = LampOfHandling(handling);
-    Kind() == FieldKind::Led&& FollowsHandling() ? StatusIcon().SetState(lamp) : ShowState(lamp);
+    // ShowState leaves the icon of an LED alone.
+    const bool isHandlingLed = Kind() == FieldKind::Led && FollowsHandling();
+    isHandlingLed ? StatusIcon().SetState(lamp) : ShowState(lamp);
   });
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kFrameWidth = 6;  // of the value window, with some air
 constexpr int kHeadlineMargin = 4;
+constexpr int kHeaderLabelRise = 4;
 
 int Bottom(HWND item) { return ui::RectInParent(item).bottom; }
 
@@ -35,6 +36,13 @@ ui::Result CStaticDisplayCtrl::OnMessage(const ui::Message& message) {
     case WM_DESTROY: m_valueWindow = nullptr; break;
   }
   return CRangeDisplayCtrl::OnMessage(message);
+}
+
+STDMETHODIMP CStaticDisplayCtrl::SetInHeader(long inHeader, IUnknown* header) {
+  m_inHeader = inHeader != 0;
+  // Until the first layout, which puts the label on the line of its value.
+  dispbase::MoveUp(Label().Handle(), kHeaderLabelRise);
+  return SetBaseDisplayDlg(header);
 }
 
 STDMETHODIMP CStaticDisplayCtrl::ModifyStyleStatic(ULONG add, ULONG, UINT) {

@@ -103,8 +103,6 @@ class CParameterCtrl : public com::Extends<CBaseDisplayCtrl, ISDKObserverCallbac
   // Of the label and unit texts; the value's width is 0.
   FieldSize MeasureLabelAndUnit();
   SIZE MeasureText(const std::wstring& text) const { return m_meter->Measure(text, DefaultFont()); }
-  const ColumnWidths& Granted() const { return m_granted; }
-  bool IsDisplayActive() const { return m_displayActive; }
   // Measures, while the display is active; true when the field needs a new layout.
   virtual bool UpdateNeededSize();
   // The same, and asks the container for that layout. For after a text has changed.

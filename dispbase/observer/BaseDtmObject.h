@@ -44,7 +44,6 @@ class CBaseDtmObject {
   // Ends the registrations of both channels and forgets manager, sink and handles.
   virtual void Disconnect();
 
-  bool HasSink() const { return static_cast<bool>(m_sink); }
   bool IsAttached(int channel) const { return Find(channel) != nullptr; }
 
  protected:

@@ -23,11 +23,13 @@ inline void FillBackground(HWND item, HDC dc) {
   FillRect(dc, &client, reinterpret_cast<HBRUSH>(brush));
 }
 
-// Puts the text of a framed value on the line of its label.
-inline void MoveUpOnePixel(HWND item) {
+inline void MoveUp(HWND item, int pixels) {
   RECT rect = ui::RectInParent(item);
-  OffsetRect(&rect, 0, -1);
+  OffsetRect(&rect, 0, -pixels);
   ui::Move(item, rect);
 }
+
+// Puts the text of a framed value on the line of its label.
+inline void MoveUpOnePixel(HWND item) { MoveUp(item, 1); }
 
 }  // namespace dispbase

@@ -44,6 +44,8 @@ std::wstring CStatusIconWindow::StateText() const {
 ui::Result CStatusIconWindow::OnMessage(const ui::Message& message) {
   switch (message.id) {
     case WM_PAINT: Paint(); return 0;
+    case WM_ENABLE:
+    case WM_UPDATEUISTATE: return 0;  // the static class would paint over the picture
     case WM_GETTEXTLENGTH: return std::ssize(StateText());
     case WM_GETTEXT: {
       auto* buffer = reinterpret_cast<wchar_t*>(message.lParam);

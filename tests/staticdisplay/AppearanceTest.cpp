@@ -65,6 +65,7 @@ TEST_F(Appearance, EachStateHasItsOwnPicture) {
   for (int state = 0; state <= 17; ++state) {
     (*field)->SetState(Variant(state));
     EXPECT_FALSE(Paints(IDC_STATUS_ICON, RGB(0, 255, 255))) << state;
+    EnableWindow(field->Item(IDC_STATUS_ICON), state % 2);  // a plain static item would wipe itself
     const ui::ClientDc dc(field->Item(IDC_STATUS_ICON));
     std::vector<COLORREF> pixels;
     for (int at = 0; at < 16 * 16; ++at) pixels.push_back(GetPixel(dc, at % 16, at / 16));
@@ -92,6 +93,15 @@ TEST_F(Appearance, ALampShowsItsValue) {
   EXPECT_EQ(Span(IDC_LABEL).first, 21);
   const long half = (ui::Width(Rect(IDC_LABEL)) + 1) / 2;
   EXPECT_THAT(Dimension(), ElementsAre(half, half, 0, testing::Gt(16)));
+}
+
+TEST_F(Appearance, AHandlingLampIgnoresItsValue) {
+  Connect({.id = L"Count", .controlType = CONTROL_LED_HANDLING});
+  for (const auto& [handling, state] : {std::pair{1, 14}, {0, 10}}) {
+    sdk->Set(L"Count", Fact::Handling, handling);
+    sdk->Set(L"Count", 1);
+    EXPECT_EQ(State(), state);
+  }
 }
 
 TEST_F(Appearance, AHeadlineHasItsOwnFontFromArgumentsOfAnyType) {
@@ -172,7 +182,9 @@ TEST_F(HeaderField, FollowsTheFeaturesAndHidesWhileInvalid) {
   sdk->Set(L"Level", 4.2);
   sdk->Set(L"Level", Fact::Unit, L"m");
   PutInHeader(Create({.id = L"Level"}));
+  EXPECT_EQ(Rect(IDC_LABEL).top, Rect(IDC_HEADER_VALUE).top - 4);
   field->Connect();
+  EXPECT_EQ(Rect(IDC_LABEL).top, Rect(IDC_HEADER_VALUE).top);
   EXPECT_EQ(ui::Text(field->Item(IDC_HEADER_VALUE)), L" 4.20");
   EXPECT_TRUE(Shows(IDC_HEADER_VALUE));
   EXPECT_FALSE(Shows(IDC_VALUE) || Shows(IDC_STATUS_ICON));
