@@ -4,18 +4,10 @@
 #include <cstring>
 
 #include "platform/ui/Drawing.h"
+#include "platform/ui/SystemLibrary.h"
 
 namespace dispbase {
 namespace {
-
-// By its whole path: the working directory, which may be a device's, is not searched.
-ui::Library LoadSystemLibrary(const std::wstring& name) {
-  wchar_t directory[MAX_PATH];
-  const UINT length = GetSystemDirectoryW(directory, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return nullptr;
-  return ui::Library(
-      LoadLibraryExW((directory + (L'\\' + name)).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
-}
 
 bool IsPlainAscii(const std::wstring& text) {
   return std::ranges::all_of(text, [](wchar_t character) { return L' ' <= character && character <= L'~'; });
@@ -36,7 +28,7 @@ SIZE TextMeter::Measure(const std::wstring& text, HFONT font) {
 
 int TextMeter::RichEditWidth(const std::wstring& text, HFONT font) {
   if (!m_richEditLibrary) {
-    m_richEditLibrary = LoadSystemLibrary(L"riched20.dll");
+    m_richEditLibrary = ui::LoadSystemLibrary(L"riched20.dll");
     // So wide that no text is ever scrolled.
     m_richEdit.Create({.className = L"RichEdit20W",
                        .parent = HWND_MESSAGE,

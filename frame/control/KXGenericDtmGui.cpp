@@ -4,6 +4,7 @@
 #include "interfaces/Messages.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Table.h"
+#include "platform/ui/SystemLibrary.h"
 #include "support/KXDtmBase.h"
 
 namespace frame {
@@ -11,15 +12,6 @@ namespace {
 
 constexpr UINT_PTR kStartUpTimer = 0;
 constexpr int kMostLevelsToMdiChild = 15;
-
-// By its full path: a search could find a planted library beside a project file.
-ui::Library LoadSystemLibrary(const wchar_t* name) {
-  wchar_t directory[MAX_PATH];
-  const UINT length = GetSystemDirectoryW(directory, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return nullptr;
-  const std::wstring path = std::wstring(directory) + L'\\' + name;
-  return ui::Library(LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
-}
 
 void ActivateMdiChildAround(HWND site) {
   HWND window = GetParent(site);
@@ -35,7 +27,7 @@ void ActivateMdiChildAround(HWND site) {
 }  // namespace
 
 CKXGenericDtmGui::CKXGenericDtmGui()
-    : Extends(__uuidof(KXGenericDtmGui), IDD_FRAME), m_richEdit(LoadSystemLibrary(L"RICHED20.DLL")) {}
+    : Extends(__uuidof(KXGenericDtmGui), IDD_FRAME), m_richEdit(ui::LoadSystemLibrary(L"RICHED20.DLL")) {}
 
 void CKXGenericDtmGui::OnFinalRelease() {
   Shutdown();
