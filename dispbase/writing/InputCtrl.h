@@ -51,10 +51,10 @@ class InputCtrl : public WritingCtrl<Base> {
     if (!m_state.SetOutOfRange(outOfRange) || IsHeld()) return;
     ShowState(outOfRange ? IconState::InputError : IconState::Restore);
   }
-  // A new value of the device has come.
+  // A new value of the device has come. It does not end an input: the rest of that would be written alone.
   void AcknowledgeValue() {
     m_tip.Hide();
-    if (m_state.LastOfSdk() == IconState::Changed) ShowState(IconState::Restore);
+    if (!IsHeld() && m_state.LastOfSdk() == IconState::Changed) ShowState(IconState::Restore);
   }
   void ShowTip(const std::wstring& text) { m_tip.ShowTrackingTip(this->StatusIcon().Handle(), text); }
   void ShowPressEnterTip() { ShowTip(this->GetGuiLabelText(L"toolInfoPressEnter")); }
@@ -111,7 +111,10 @@ class InputCtrl : public WritingCtrl<Base> {
     OnWriteEnded(outcome);
     FollowFocus();
   }
-  void OnResult() override { ShowState(IconState::Restore); }
+  // The result of a write that has ended already says nothing about the next input.
+  void OnResult() override {
+    if (m_writePending) ShowState(IconState::Restore);
+  }
 
  private:
   // Never from inside ProcessItem, whose item would be ended under it.

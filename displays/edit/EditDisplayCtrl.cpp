@@ -20,6 +20,23 @@ bool IsSameValue(const VARIANT& before, const VARIANT& now) {
   return before.vt == now.vt && (now.vt == VT_NULL || com::ToText(before) == com::ToText(now));
 }
 
+// A format may round a number or show it in another base. Writing its text back must not change it.
+com::Variant WithoutRounding(const com::Variant& parsed, const VARIANT& reported, VarType type) {
+  switch (CategoryOf(type)) {
+    case TypeCategory::Floating:
+      if (const auto number = com::ToDouble(reported)) return com::Variant(*number);
+      break;
+    case TypeCategory::Signed:
+      if (const auto number = ToInteger(reported, false)) return com::Variant(static_cast<long>(*number));
+      break;
+    case TypeCategory::Unsigned:
+      if (const auto number = ToInteger(reported, true)) return com::Variant(static_cast<ULONG>(*number));
+      break;
+    default: break;
+  }
+  return parsed;
+}
+
 }  // namespace
 
 CEditDisplayCtrl::CEditDisplayCtrl()
@@ -114,6 +131,7 @@ void CEditDisplayCtrl::ShowText(const std::wstring& text) {
   const bool keepsBlanks = CategoryOf(Accessor().GetVarType()) == TypeCategory::Text;
   const std::wstring shown = keepsBlanks ? text : text::TrimLeft(text);
   m_echoes.clear();
+  m_showsDeviceValue = text == m_valueText;
   if (m_readOnly.Handle()) {
     SetTextWithLiteralAmpersands(m_readOnly.Handle(), L' ' + shown);
   } else {
@@ -128,7 +146,7 @@ void CEditDisplayCtrl::ShowDeviceValue() {
 }
 
 void CEditDisplayCtrl::CheckDeviceValue() {
-  if (m_value && !IsHeld()) MarkOutOfRange(!CheckValueText(m_valueText));
+  if (m_value && !IsHeld()) MarkOutOfRange(!IsInRange(*m_value));
 }
 
 void CEditDisplayCtrl::ShowState(IconState state) {
@@ -163,6 +181,7 @@ void CEditDisplayCtrl::OnFormatChanged() {
   LabelToolTip().SetSecondText(RangeText(Rules(), Hints()));
   m_valueText = Accessor().ValueToText(m_value.value_or(com::Variant())).text;
   if (!ShowsInput()) ShowText(m_valueText);
+  CheckDeviceValue();
 }
 
 ui::Result CEditDisplayCtrl::OnMessage(const ui::Message& message) {
@@ -204,6 +223,7 @@ std::optional<com::Variant> CEditDisplayCtrl::ReadInput() {
 }
 
 void CEditDisplayCtrl::OnTyped() {
+  m_showsDeviceValue = false;
   m_typedDuringWrite = IsWritePending();
   if (Confirms()) ShowState(IconState::InputModified);
   const auto value = ReadInput();
@@ -215,14 +235,18 @@ void CEditDisplayCtrl::OnTyped() {
 }
 
 void CEditDisplayCtrl::Confirm() {
-  if (!IsWritePending() && m_edit.Handle() && !m_edit.ShowsMask()) {
+  if (!IsWritePending() && m_edit.Handle() && !ShowsPlaceholder()) {
     if (const auto value = ReadInput()) {
       m_edit.EndInput();
       m_echoes.clear();
-      Write(*value);
+      Write(m_showsDeviceValue ? WithoutRounding(*value, *m_value, Accessor().GetVarType()) : *value);
     }
   }
   m_edit.SelectAll();
+}
+
+bool CEditDisplayCtrl::ShowsPlaceholder() const {
+  return m_edit.ShowsMask() || (m_showsDeviceValue && (!m_value || m_value->vt == VT_EMPTY));
 }
 
 void CEditDisplayCtrl::OnStatus(long code, Outcome outcome) {

@@ -54,6 +54,8 @@ class CEditDisplayCtrl
   InputRules Rules();
   HintSource Hints();
   bool ShowsInput() const { return IsHeld() || m_typedDuringWrite; }
+  // The mask of a password, or the blank before the first value: neither may reach the device.
+  bool ShowsPlaceholder() const;
 
   CEditEnterAsTabT m_edit;
   ui::Window m_readOnly;  // in place of the edit window, in a field that cannot be written
@@ -62,6 +64,7 @@ class CEditDisplayCtrl
 
   std::optional<com::Variant> m_value;
   std::wstring m_valueText;
+  bool m_showsDeviceValue = true;  // and nothing has been typed since
   bool m_typedDuringWrite = false;
   // What the keystrokes so far have written without confirmation, as the device will report it.
   std::vector<std::wstring> m_echoes;

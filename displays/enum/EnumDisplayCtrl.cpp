@@ -108,10 +108,10 @@ void CEnumDisplayCtrl::ShowValue() {
 STDMETHODIMP CEnumDisplayCtrl::SetValidEnumItems(VARIANT items) {
   return GuardAlive([&] {
     m_missedReport = true;
-    if (m_selecting) return S_FALSE;
-    const std::vector<EnumItem> before = Accessor().Items().Current();
+    const std::vector<EnumItem> shown =
+        m_presentation ? m_presentation->Items() : Accessor().Items().Current();
     Accessor().SetValidItems(items, Accessor().GetConditionalAttribute());
-    if (Accessor().Items().Current() == before) return S_FALSE;
+    if (m_selecting || Accessor().Items().Current() == shown) return S_FALSE;
     ShowItems();
     CheckLayout();
     return S_OK;
@@ -164,7 +164,10 @@ ui::Result CEnumDisplayCtrl::OnMessage(const ui::Message& message) {
 
 LRESULT CEnumDisplayCtrl::OnChar(WPARAM character) {
   switch (character) {
-    case VK_RETURN: Confirm(); return TRUE;
+    case VK_RETURN:
+      // Boxes that are clear only because no value has come yet do not stand for 0.
+      if (m_value || m_selecting) Confirm();
+      return TRUE;
     case VK_ESCAPE: Cancel(); return TRUE;
     default: return m_presentation && m_presentation->OnChar(static_cast<wchar_t>(character));
   }
@@ -192,7 +195,8 @@ void CEnumDisplayCtrl::OnClicked() {
 void CEnumDisplayCtrl::Confirm() {
   if (IsWritePending()) return EndSelection();
   const auto chosen = m_presentation ? m_presentation->Chosen() : std::nullopt;
-  if (!chosen) return Cancel();
+  // The device may have withdrawn the item during the selection.
+  if (!chosen || !m_presentation->IsOffered(*chosen, Accessor().Items().Current())) return Cancel();
   m_written = *chosen;
   m_confirming = true;
   Write(com::Variant(*chosen));

@@ -1,7 +1,7 @@
 // The field in which the user chooses an item of an enumeration, or a set of bits.
 //
 // A selection lasts from the user's first change until it is written or cancelled. What the device reports
-// meanwhile would undo that change, so it is dropped, and asked for again at the end.
+// meanwhile would undo that change, so it is not shown, and asked for again at the end.
 #pragma once
 
 #include <memory>

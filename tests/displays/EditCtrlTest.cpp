@@ -107,6 +107,7 @@ TEST_F(EditCtrl, InfinityIsWrittenOnlyWithTheFeature) {
 
 TEST_F(EditCtrl, WhatArrivesDuringAnInputWaitsForEscape) {
   ShowNumber();
+  sdk->Set(L"V", sim::Fact::Status, 3);  // "changed", which a new value otherwise acknowledges
   Overtype(L"2");
   sdk->Set(L"V", 7.0);
   sdk->Set(L"V", sim::Fact::Status, 9);
@@ -132,6 +133,32 @@ TEST_F(EditCtrl, AValueOutsideTheRangesIsMarkedAsLongAsItIs) {
   EXPECT_EQ(State(), kError);
   Submit(L"5");
   EXPECT_EQ(State(), kGood);
+}
+
+TEST_F(EditCtrl, AFormatThatCannotBeTypedIsNoError) {
+  sdk->Set(L"V", sim::Fact::Ranges, sim::Ranges({{0, 30}}));
+  Show("DD_INT16", 5);
+  (*field)->SetFormat(com::Bstr(L".1f"));
+  sdk->Set(L"V", 6);
+  EXPECT_EQ(Text(), L"6.0");
+  EXPECT_EQ(State(), kGood);
+  sdk->Set(L"V", 31);
+  EXPECT_EQ(State(), kError);
+}
+
+TEST_F(EditCtrl, EnterAloneNeverChangesTheValue) {
+  ShowNumber();
+  Submit(L"1.0625");
+  EXPECT_EQ(Text(), L"1.06");
+  PressKey(VK_RETURN);
+  Submit(L"1.06");
+  EXPECT_EQ(sdk->TakeWrites(), (Calls{"V R8 1.0625", "V R8 1.0625", "V R8 1.06"}));
+
+  sdk->Silence(L"V", sim::Fact::Value);
+  Describe(Variable("V", "DD_VISIBLE_STR", 48, ""), English("GLOBAL", Labelled("V", "Tag")));
+  Open(progid::kEditDisplay, {.controlType = CONTROL_EDIT});
+  Submit(L"");
+  EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
 }
 
 TEST_F(EditCtrl, APendingWriteIsNotRepeatedAndItsItemEndsAfterIt) {

@@ -210,6 +210,19 @@ TEST_P(EnumStyle, NothingIsMarkedBeforeTheDeviceHasReported) {
   Show();
   EXPECT_THAT(Marked(), IsEmpty());
   EXPECT_EQ(State(), kGood);
+  SetFocus(GetNextDlgTabItem(field->Window(), nullptr, FALSE));
+  PressKey(VK_RETURN);
+  EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
+}
+
+TEST_P(EnumStyle, AnItemWithdrawnDuringTheSelectionIsNotWritten) {
+  Show();
+  Choose(2);
+  sdk->Set(L"V", sim::Fact::ValidItems, sim::ValidItems({2, 1}));
+  PressKey(VK_RETURN);
+  EXPECT_THAT(Marked(), ElementsAre(1));
+  EXPECT_EQ(State(), kGood);
+  EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
 }
 
 TEST_F(EnumCtrl, AValueThatIsNoValidItemMarksNothingAndEnterWritesNothing) {
@@ -253,6 +266,23 @@ TEST_F(EnumCtrl, AComboBoxIgnoresARepeatedValueAndAPassingWheel) {
   EXPECT_FALSE(SendMessageW(Combo(), CB_GETDROPPEDSTATE, 0, 0));
   EXPECT_THAT(Marked(), ElementsAre(1));
   EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
+}
+
+TEST_F(EnumCtrl, EscapeClosesADropDownWithoutTakingTheItemUnderTheMouse) {
+  for (const bool confirmation : {true, false}) {
+    Show(CONTROL_COMBO, {.confirmation = confirmation});
+    ClickRow(Combo(), 0);
+    COMBOBOXINFO info{.cbSize = sizeof(info)};
+    GetComboBoxInfo(Combo(), &info);
+    RECT row{};
+    SendMessageW(info.hwndList, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row));
+    MoveMouse(info.hwndList, {8, row.top + 8});
+    PressKey(VK_ESCAPE);
+    EXPECT_FALSE(SendMessageW(Combo(), CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_THAT(Marked(), ElementsAre(0));
+    EXPECT_EQ(State(), kGood);
+    EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
+  }
 }
 
 TEST_F(EnumCtrl, ArrowKeysMoveTheRadioMarkAndWriteNothing) {

@@ -18,6 +18,11 @@ std::optional<long> CheckBoxPresentation::Chosen() const {
   return bits;
 }
 
+bool CheckBoxPresentation::IsOffered(long value, const std::vector<dispbase::EnumItem>& items) const {
+  for (const dispbase::EnumItem& item : items) value &= ~item.value;
+  return value == 0;
+}
+
 void CheckBoxPresentation::Step(int direction) {
   SetFocus(ButtonAt(Neighbour(IndexOfWindow(GetFocus()), direction)).Handle());
 }

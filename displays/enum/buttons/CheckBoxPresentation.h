@@ -11,6 +11,7 @@ class CheckBoxPresentation : public ButtonGroup {
 
   bool Show(std::optional<long> value) override;
   std::optional<long> Chosen() const override;
+  bool IsOffered(long value, const std::vector<dispbase::EnumItem>& items) const override;
 
  private:
   void Step(int direction) override;

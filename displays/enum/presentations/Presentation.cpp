@@ -1,5 +1,7 @@
 #include "displays/enum/presentations/Presentation.h"
 
+#include <algorithm>
+
 #include "dispbase/writing/ValueWindow.h"
 
 namespace displays {
@@ -7,6 +9,10 @@ namespace displays {
 void Presentation::SetItems(std::vector<dispbase::EnumItem> items) {
   m_items = std::move(items);
   OnItemsChanged();
+}
+
+bool Presentation::IsOffered(long value, const std::vector<dispbase::EnumItem>& items) const {
+  return std::ranges::find(items, value, &dispbase::EnumItem::value) != items.end();
 }
 
 int Presentation::IndexOf(std::optional<long> value) const {

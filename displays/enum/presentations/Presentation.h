@@ -45,10 +45,13 @@ class Presentation {
 
   // What is marked afterwards is up to the next Show.
   void SetItems(std::vector<dispbase::EnumItem> items);
+  const std::vector<dispbase::EnumItem>& Items() const { return m_items; }
   // Marks what the value stands for, and nothing without one. False when no item stands for it.
   virtual bool Show(std::optional<long> value) = 0;
   // The value that the marks stand for.
   virtual std::optional<long> Chosen() const = 0;
+  // Whether the value could be chosen from these items.
+  virtual bool IsOffered(long value, const std::vector<dispbase::EnumItem>& items) const;
 
   // Moves the windows to the value column.
   virtual void Place(dispbase::Span span) = 0;
@@ -66,7 +69,6 @@ class Presentation {
 
   virtual void OnItemsChanged() {}
 
-  const std::vector<dispbase::EnumItem>& Items() const { return m_items; }
   int Count() const { return static_cast<int>(m_items.size()); }
   // The first item with that value.
   int IndexOf(std::optional<long> value) const;
