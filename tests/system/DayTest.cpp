@@ -77,7 +77,7 @@ class Day : public SystemTest {
 
 TEST_F(Day, CommissionsTheTransmitter) {
   frame.Start();
-  EXPECT_THAT(frame.Tabs(), ElementsAre("Parameters", "Diagnostics"));
+  EXPECT_THAT(frame.Tabs(), ElementsAre("Device", "Status"));
   Unfold("Overview");
   EXPECT_EQ(frame.Value("Level"), "4.215 m");
   device.instrument->SetTime(10);
