@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "dispbase/observer/BaseDtmObject.h"
+#include "dispbase/observer/CallbackFactories.h"
 #include "interfaces/ProgIds.h"
 #include "interfaces/StaticDisplay.h"
 
@@ -33,11 +34,13 @@ class CallbackObserver : public CBaseDtmObject {
   HRESULT Aim(HRESULT (STDMETHODCALLTYPE Callback::*setter)(IUnknown*, Extra...), IUnknown* target,
               std::type_identity_t<Extra>... extra) {
     if (HasCallback()) return S_OK;
+    const auto factories = CallbackFactories::Shared();
     com::Ptr<Callback> callback;
     const HRESULT result =
-        com::CreateObject(detail::ProgIdOf(callback.Get()), __uuidof(Callback), callback.PutVoid());
+        factories->Create(detail::ProgIdOf(callback.Get()), __uuidof(Callback), callback.PutVoid());
     if (FAILED(result)) return result;
     com::Check((callback.Get()->*setter)(target, extra...));
+    m_factories = factories;
     m_callback = callback;
     m_clearTarget = [callback, setter] { (callback.Get()->*setter)(nullptr, Extra{}...); };
     return result;
@@ -54,11 +57,13 @@ class CallbackObserver : public CBaseDtmObject {
   void Disconnect() override {
     const auto clearTarget = std::exchange(m_clearTarget, nullptr);
     m_callback.Reset();
+    m_factories.reset();
     CBaseDtmObject::Disconnect();
     if (clearTarget) clearTarget();
   }
 
  private:
+  std::shared_ptr<CallbackFactories> m_factories;  // for the observers that follow
   com::Ptr<IUnknown> m_callback;
   std::function<void()> m_clearTarget;
 };
