@@ -201,6 +201,7 @@ void ListView::RestartToolTipOnNewRow() {
 
 // The tooltip could subclass the list to watch the mouse, but that slows down every message of every row.
 ui::Result ListView::OnMessage(const ui::Message& message) {
+  if (message.id == WM_LBUTTONDOWN) m_rowSelectedAtPress = SelectedRow();
   if (message.id < WM_MOUSEFIRST || message.id > WM_MOUSELAST) return ui::kUnhandled;
   if (message.id == WM_MOUSEMOVE) RestartToolTipOnNewRow();
   MSG event{Handle(), message.id, message.wParam, message.lParam, static_cast<DWORD>(GetMessageTime())};

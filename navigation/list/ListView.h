@@ -35,6 +35,8 @@ class ListView : public ui::Window {
 
   int SelectedRow() const;
   bool IsSelectedAndFocused(int row) const;
+  // The row that was already selected when the mouse button went down. Each press is answered for once.
+  int TakeRowSelectedAtPress() { return std::exchange(m_rowSelectedAtPress, kNoRow); }
   // Also scrolls the row into view.
   void SelectRow(int row);
   void SetRedraw(bool redraw);
@@ -66,6 +68,7 @@ class ListView : public ui::Window {
   ui::ImageList m_stateImages;
   ui::Font m_boldFont;
   ui::Window m_toolTip;
+  int m_rowSelectedAtPress = kNoRow;
   int m_toolTipRow = kNoRow;
   int m_columns = 0;
   bool m_updating = false;

@@ -58,8 +58,11 @@ void CTreeListCtrl::OnItemChanged(const NMLISTVIEW& change) {
 
 void CTreeListCtrl::OnItemClick(const NMITEMACTIVATE& click, bool isDouble) {
   const ItemHandle item = m_tree.ItemInRow(click.iItem);
-  if (item == kNoItem || !m_tree[item].HasChildren()) return;
+  if (item == kNoItem) return;
   const int iconLeft = m_view.PartOfRow(click.iItem, LVIR_ICON).left;
+  // The list has no change to tell of, but another tab or a module may have taken the display area since.
+  if (m_view.TakeRowSelectedAtPress() == click.iItem) m_report(WM_SELCHANGED, item);
+  if (!m_tree[item].HasChildren()) return;
   const int x = click.ptAction.x;
   if (x <= iconLeft - kImageSize || (x >= iconLeft && !isDouble)) return;
   m_tree[item].collapsed ? QueueExpand(item) : QueueCollapse(item);
