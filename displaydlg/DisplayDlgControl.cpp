@@ -82,9 +82,14 @@ STDMETHODIMP CDisplayDlgControl::SetFunctionID(int functionId) {
 }
 
 STDMETHODIMP CDisplayDlgControl::SetDTMWriteHandling(long writable) {
+  // The fields are rebuilt only after the work under way, and the SDK may run a dialog inside that.
+  const bool rebuildWaits = m_display.IsWorking();
   return Work([&] {
     m_context.writable = writable != 0;
-    for (const auto& field : m_display.Fields().All()) field->SetWritable(m_context.writable);
+    for (const auto& field : m_display.Fields().All()) {
+      field->SetWritable(m_context.writable);
+      if (rebuildWaits && !m_context.writable) field->ForbidWriting();
+    }
   });
 }
 

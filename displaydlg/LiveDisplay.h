@@ -24,6 +24,8 @@ class LiveDisplay {
     return result;
   }
 
+  bool IsWorking() const { return m_working; }
+
   // These do their work at once and give its result. Inside other work they give S_FALSE, and it follows.
   HRESULT Initialize(DisplayLinks links, DisplayType type);
   HRESULT LayoutDisplay();

@@ -102,6 +102,10 @@ void CDisplayControl::SendTypeAndAccess() {
              Variant(readOnly ? m_handlingValue & ~HANDLING_WRITE : m_handlingValue)));
 }
 
+void CDisplayControl::ForbidWriting() const {
+  Call(&Control::SetHandlingType, Variant(m_handlingValue & ~HANDLING_WRITE));
+}
+
 void CDisplayControl::SendFont() const {
   if (!IsModule() && m_row.parType != PAR_HEADLINE) {
     const Variant none;

@@ -34,6 +34,8 @@ class CDisplayControl {
   void SetHandlingValue(unsigned long bits) { ChangeAccess(m_handlingValue, bits); }
   void SetReadOnlyByMenu(bool readOnly) { ChangeAccess(m_readOnlyByMenu, readOnly); }
   void SetWritable(bool writable) { ChangeAccess(m_writable, writable); }
+  // Tells the present control, which keeps its looks but takes no input any more.
+  void ForbidWriting() const;
 
   // Whether the field takes part in the display, as of the last Refresh.
   bool Present() const { return m_present; }
