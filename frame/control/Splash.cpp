@@ -8,6 +8,13 @@ namespace {
 constexpr int kItems[] = {IDC_SPLASH_IMAGE, IDC_SPLASH_LOADING, IDC_SPLASH_PROGRESS, IDC_SPLASH_NOTICE,
                           IDC_SPLASH_BORDER};
 
+ui::Bitmap LoadPicture(const std::wstring& deviceDirectory) {
+  if (deviceDirectory.empty()) return nullptr;  // else the root of the current drive would be read
+  const std::wstring file = deviceDirectory + L"\\SplashLogo.bmp";
+  return ui::Bitmap(
+      static_cast<HBITMAP>(LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+}
+
 HBITMAP SetPicture(HWND image, HBITMAP picture) {
   return reinterpret_cast<HBITMAP>(
       SendMessageW(image, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture)));
@@ -19,10 +26,7 @@ HWND Splash::Image() const { return m_frame.Item(IDC_SPLASH_IMAGE); }
 
 void Splash::Show(const std::wstring& deviceDirectory) {
   if (!Image()) return;
-  const std::wstring file = deviceDirectory + L"\\SplashLogo.bmp";
-  ui::Bitmap picture(
-      static_cast<HBITMAP>(LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
-  if (picture) {
+  if (ui::Bitmap picture = LoadPicture(deviceDirectory)) {
     SetPicture(Image(), picture.get());
     m_picture = std::move(picture);
   }

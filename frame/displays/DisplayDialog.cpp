@@ -24,9 +24,13 @@ bool DisplayDialog::Build(HWND parent, long style) {
                                 m_session.manager.Get(), m_session.processing.Get(), m_request.menu.Get(),
                                 ui::ToLong(m_session.commandWindow), 0, m_session.channel, m_type));
   com::Check(dialog->SetDisplayStyle(style));
-  com::Check(dialog->SetDTMWriteHandling(m_session.writable));
-  if (m_session.lock == Lock::All) com::Check(dialog->LockGUI());
   return true;
+}
+
+void DisplayDialog::ApplyRestrictions() {
+  const auto dialog = Control();
+  dialog->SetDTMWriteHandling(m_session.writable);
+  if (m_session.lock == Lock::All) dialog->LockGUI();
 }
 
 void DisplayDialog::Disconnect() {
@@ -51,7 +55,9 @@ void DisplayDialog::ReadDisplayInfo() {
     labels.push_back(label.Text());
   };
   if (!divider.empty()) {
-    for (const std::wstring& ancestor : m_request.ancestors) read(ancestor);
+    for (const std::wstring& ancestor : m_request.ancestors) {
+      if (!ancestor.empty()) read(ancestor);
+    }
   }
   read(m_request.key.displayId);
   m_label = ComposeDisplayLabel(labels, divider);

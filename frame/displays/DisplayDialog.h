@@ -33,6 +33,8 @@ class DisplayDialog {
 
   // In a hidden window. False without the control; throws when a call fails.
   bool Build(HWND parent, long style);
+  // After Build: a permission or a lock that changed during it has not reached the control.
+  void ApplyRestrictions();
   // Also destroys the window.
   void Disconnect();
   void OnLanguageIDChange();

@@ -22,9 +22,12 @@ bool ExternModule::Host(HWND parent, const ExternModuleSettings& settings) {
   module->SetLanguage(com::Bstr(m_session.language));
   module->Initialize(com::Bstr(settings.id), m_session.functionId, com::Bstr(settings.initString),
                      m_session.manager.Get());
-  if (m_session.lock != Lock::None) module->LockGUI();
   LoadResources();
   return true;
+}
+
+void ExternModule::ApplyRestrictions() {
+  if (m_session.lock != Lock::None) Control()->LockGUI();
 }
 
 void ExternModule::Disconnect() {

@@ -19,6 +19,8 @@ class ExternModule {
 
   // In a hidden window. False when the ProgID gives no module.
   bool Host(HWND parent, const ExternModuleSettings& settings);
+  // After Host: the module has not heard of a lock that came before or during it.
+  void ApplyRestrictions();
   // Also destroys the window.
   void Disconnect();
   void OnLanguageIDChange();

@@ -40,7 +40,9 @@ std::shared_ptr<Entry> FindOrBuild(std::map<Key, std::shared_ptr<Entry>>& cache,
   if (session.closing) return nullptr;
   const auto entry = std::make_shared<Entry>(session, arguments...);
   if (com::Guard([&] { return build(*entry) ? S_OK : S_FALSE; }) != S_OK) return nullptr;
-  return cache[key] = entry;
+  cache[key] = entry;
+  entry->ApplyRestrictions();
+  return entry;
 }
 
 }  // namespace
@@ -61,7 +63,7 @@ void CGuiDisplayHost::Show(const DisplayRequest& request) {
   HideCurrent();
   m_currentDialog = dialog;
   ShowCurrent();
-  if (const auto control = dialog ? dialog->Control() : nullptr) control->Display();
+  if (const auto control = CurrentDialog()) control->Display();
 }
 
 void CGuiDisplayHost::Show(const ExternModuleSettings& settings) {
@@ -110,16 +112,17 @@ HWND CGuiDisplayHost::CurrentControlWindow() const {
   return m_currentModule ? m_currentModule->ControlWindow() : nullptr;
 }
 
+com::Ptr<IDisplayDlgControl> CGuiDisplayHost::CurrentDialog() const {
+  return m_currentDialog ? m_currentDialog->Control() : nullptr;
+}
+
 void CGuiDisplayHost::DisplayActivation(bool active) {
-  if (const auto dialog = m_currentDialog ? m_currentDialog->Control() : nullptr) {
-    dialog->DisplayActivation(active);
-  }
+  if (const auto dialog = CurrentDialog()) dialog->DisplayActivation(active);
 }
 
 void CGuiDisplayHost::MouseWheel(WPARAM wParam, LPARAM lParam) {
-  if (const auto dialog = m_currentDialog ? m_currentDialog->Control() : nullptr) {
+  if (const auto dialog = CurrentDialog())
     dialog->MouseWheel(static_cast<int>(wParam), static_cast<int>(lParam));
-  }
 }
 
 void CGuiDisplayHost::OnConnectionStatusChange() {
@@ -137,11 +140,13 @@ void CGuiDisplayHost::OnLanguageIDChange() {
 }
 
 void CGuiDisplayHost::UpdateWriteHandling() {
+  // The shown one first: the others call the SDK as they rebuild their fields, which can take long.
+  if (const auto shown = CurrentDialog()) shown->SetDTMWriteHandling(m_session.writable);
   ForEachControl(m_dialogs, [&](auto& dialog) { dialog.SetDTMWriteHandling(m_session.writable); });
 }
 
-void CGuiDisplayHost::SetLocked(bool locked, bool all) {
-  auto tell = [&](auto& control) { locked ? control.LockGUI() : control.UnlockGUI(); };
+void CGuiDisplayHost::UpdateLock(bool all) {
+  auto tell = [&](auto& control) { m_session.lock == Lock::None ? control.UnlockGUI() : control.LockGUI(); };
   ForEachControl(m_modules, tell);
   if (all) ForEachControl(m_dialogs, tell);
 }

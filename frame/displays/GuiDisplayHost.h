@@ -35,7 +35,7 @@ class CGuiDisplayHost : public ui::Dialog {
   void OnConnectionStatusChange();
   void OnLanguageIDChange();
   void UpdateWriteHandling();
-  void SetLocked(bool locked, bool all);
+  void UpdateLock(bool all);
   void ShowPictures(bool show);
 
   // For the extern modules.
@@ -48,6 +48,7 @@ class CGuiDisplayHost : public ui::Dialog {
  private:
   ui::Result OnMessage(const ui::Message& message) override;
   HWND CurrentWindow() const;
+  com::Ptr<IDisplayDlgControl> CurrentDialog() const;
   void ShowCurrent();
 
   const Session& m_session;

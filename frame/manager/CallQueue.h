@@ -1,5 +1,7 @@
 // The SDK and the controls call back into the frame while it is calling them. A request that would take apart
 // what the frame is working on, such as Shutdown or the loss of the connection, waits here for that work.
+// That can be long, since the SDK may run a dialog inside any call: what forbids the user something must not
+// wait.
 #pragma once
 
 #include <deque>

@@ -12,6 +12,10 @@ void CGuiPanelManager::WhenIdle(std::function<void()> request) {
   });
 }
 
+void CGuiPanelManager::AtOnce(const std::function<void()>& request) {
+  if (!IsShutDown()) m_calls.RunNow(request);
+}
+
 void CGuiPanelManager::Create(IUnknown* frame, HWND commandWindow) {
   if (IsShutDown()) return;
   m_session.frame = frame;
@@ -65,12 +69,18 @@ void CGuiPanelManager::Shutdown() {
 }
 
 void CGuiPanelManager::OnConnectionStatusChange(const std::wstring& busId, long status) {
+  // The displays have to wait with going, but nobody is to read or change their values meanwhile.
+  if (m_started && StopsFunction(status)) AtOnce([&] { m_panes.Disable(); });
   WhenIdle([=, this] {
     m_statusPending |= !m_started && status != m_session.status;
     m_session.busId = busId;
     m_session.status = status;
     if (m_started) ApplyConnectionStatus();
   });
+}
+
+bool CGuiPanelManager::StopsFunction(long status) const {
+  return status == kDisconnected && m_session.IsOnlineFunction();
 }
 
 void CGuiPanelManager::ApplyConnectionStatus() {
@@ -80,7 +90,7 @@ void CGuiPanelManager::ApplyConnectionStatus() {
     m_bindings.ResumeAll();
     m_panes.Enable();
     m_presenter.Reconnect();
-  } else if (m_session.status == kDisconnected && m_session.IsOnlineFunction()) {
+  } else if (StopsFunction(m_session.status)) {
     if (!std::exchange(m_disabledByStatus, true)) {
       m_presenter.Disconnect();
       m_bindings.SuspendAll();
@@ -115,24 +125,24 @@ void CGuiPanelManager::ApplyLanguage(const std::wstring& language) {
 }
 
 void CGuiPanelManager::SetLocked(bool locked, bool all) {
-  WhenIdle([=, this] {
+  AtOnce([&] {
     m_session.lock = !locked ? Lock::None : all ? Lock::All : Lock::ExternModules;
-    m_panes.displays.SetLocked(locked, all);
-    if (all) m_panes.header.SetLocked(locked);
+    m_panes.displays.UpdateLock(all);
+    if (all) m_panes.header.UpdateLock();
   });
 }
 
 void CGuiPanelManager::SetWriteHandling(bool writable) {
-  WhenIdle([=, this] {
+  AtOnce([&] {
     if (std::exchange(m_session.writable, writable) == writable) return;
-    m_panes.displays.UpdateWriteHandling();
     m_panes.toolbar.UpdateWriteHandling();
     m_panes.menuBar.UpdateWriteHandling();
+    m_panes.displays.UpdateWriteHandling();
   });
 }
 
 void CGuiPanelManager::SetDisabledFunctionIDs(const std::wstring& ids) {
-  WhenIdle([=, this] { m_panes.toolbar.SetDisabledFunctionIDs(ids); });
+  AtOnce([&] { m_panes.toolbar.SetDisabledFunctionIDs(ids); });
 }
 
 void CGuiPanelManager::ExpandTreePath(const std::wstring& path) {

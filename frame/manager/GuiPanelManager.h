@@ -37,14 +37,17 @@ class CGuiPanelManager {
   ui::Result OnMessage(const ui::Message& message);
 
  private:
-  // Unless Shutdown has come by then.
+  // Both do nothing once Shutdown has come.
   void WhenIdle(std::function<void()> request);
+  void AtOnce(const std::function<void()>& request);
+
+  bool StopsFunction(long status) const;
   void ApplyConnectionStatus();
   void ApplyLanguage(const std::wstring& language);
 
   ui::Result OnCommand(WPARAM id, LPARAM argument);
   ui::Result OnTreeMessage(UINT id, ItemKey key);
-  void Present(std::function<void()> request);
+  void OnSelection(ItemKey key);
 
   Session m_session;
   CallQueue m_calls;
@@ -54,6 +57,7 @@ class CGuiPanelManager {
   Presenter m_presenter{m_session, m_panes, m_presentation};
   HelpCommands m_help{m_session};
 
+  std::optional<ItemKey> m_selectionToShow;
   bool m_startTried = false;
   bool m_started = false;
   bool m_statusPending = false;  // it changed before the start

@@ -38,7 +38,7 @@ ui::Result CGuiPanelManager::OnTreeMessage(UINT id, ItemKey key) {
   if (!record) return E_FAIL;
   switch (id) {
     case WM_SELCHANGED:
-      if (!m_changingLanguage) Present([=, this] { m_presenter.Select(key); });
+      if (!m_changingLanguage) OnSelection(key);
       break;
     case WM_ITEMEXPANDED: m_calls.RunNow([&] { m_bindings.Bind(key); }); break;
     case WM_ITEMCOLLAPSED:
@@ -51,13 +51,13 @@ ui::Result CGuiPanelManager::OnTreeMessage(UINT id, ItemKey key) {
   return S_OK;
 }
 
-// Building one display can make the tree select another.
-void CGuiPanelManager::Present(std::function<void()> request) {
-  if (m_presenter.IsBusy()) {
-    WhenIdle(std::move(request));
-  } else if (!IsShutDown()) {
-    m_calls.RunNow(request);
-  }
+// Building one display can make the tree select another. That one waits, and gives way to any later one.
+void CGuiPanelManager::OnSelection(ItemKey key) {
+  m_selectionToShow = key;
+  auto show = [this] {
+    if (const auto latest = std::exchange(m_selectionToShow, std::nullopt)) m_presenter.Select(*latest);
+  };
+  m_presenter.IsBusy() ? WhenIdle(show) : AtOnce(show);
 }
 
 ui::Result CGuiPanelManager::OnCommand(WPARAM id, LPARAM argument) {

@@ -70,8 +70,8 @@ void CGuiHeaderHost::OnLanguageIDChange() {
   if (const auto header = Control()) header->OnLanguageIDChange(m_session.model.Get());
 }
 
-void CGuiHeaderHost::SetLocked(bool locked) {
-  if (const auto header = Control()) locked ? header->LockGUI() : header->UnlockGUI();
+void CGuiHeaderHost::UpdateLock() {
+  if (const auto header = Control()) m_session.lock == Lock::All ? header->LockGUI() : header->UnlockGUI();
 }
 
 int CGuiHeaderHost::GetNeededHeight() const {

@@ -20,7 +20,7 @@ class CGuiHeaderHost : public PaneHost<IHeaderControl> {
   void Disconnect(bool mayReconnect);
 
   void OnLanguageIDChange();
-  void SetLocked(bool locked);
+  void UpdateLock();
   int GetNeededHeight() const;
 
  private:

@@ -17,6 +17,7 @@ void ItemBindings::Attach(bool switchOn) {
     for (Binding& binding : m_bindings) {
       if (binding.kind == ObserverKind::Value || binding.kind == ObserverKind::Unit) Register(binding);
     }
+    if (!m_labelCallback) AttachLabel();  // the label module may have come since
   } else {
     AttachAll(switchOn);
   }

@@ -35,6 +35,20 @@ TEST_F(Connection, ItsLossStopsAnOnlineFunctionUntilItReturns) {
   EXPECT_THAT(TakeMenuCalls(), ElementsAre("EnterMenu Setup", "EnterMenu Output"));
 }
 
+TEST_F(Connection, ItsLossInsideACallHidesTheValuesBeforeThatCallReturns) {
+  Start();
+  bool hidden = false;
+  Inside("EnterMenu About", [&] {
+    frame.SetStatus(sim::kDisconnected);
+    hidden = !IsWindowVisible(frame.Display()) && !IsWindowEnabled(frame.Window());
+    frame.SetStatus(sim::kConnected);
+  });
+  frame.Select("About");
+  EXPECT_TRUE(hidden);
+  EXPECT_TRUE(IsWindowVisible(frame.Display()));
+  EXPECT_EQ(frame.DisplayLabel(), "AboutPage");
+}
+
 TEST_F(Connection, AnOfflineFunctionDoesWithout) {
   Start(L"", 4);
   const HWND display = frame.Display();

@@ -59,6 +59,24 @@ TEST_F(Displays, TwoModulesWithOneDisplayIdEachShowTheirOwn) {
   EXPECT_THAT(DisplayTexts(), HasSubstr("4.20|"));
 }
 
+TEST_F(Displays, AClickOnTheSelectedItemBringsItsDisplayBack) {
+  Start();
+  auto clickBasic = [&] {
+    RECT label{};
+    ListView_GetItemRect(frame.Tree(), frame.Row("Basic"), &label, LVIR_LABEL);
+    test::Click(frame.Tree(), {label.left + 4, label.top + 4});
+    return test::PumpUntil([&] { return frame.DisplayLabel() == "BasicPage"; });
+  };
+  frame.Command(WM_DISPLAYMODULE, L"Plot");
+  EXPECT_TRUE(clickBasic());
+
+  frame.SelectTab(1);
+  frame.Select("Extra");
+  frame.SelectTab(0);
+  EXPECT_EQ(frame.DisplayLabel(), "OtherPage");
+  EXPECT_TRUE(clickBasic());
+}
+
 TEST_F(Displays, NavigationButtonsLeadToTheTargetsOfTheShownDisplay) {
   Start();
   const std::pair<command::Id, const char*> steps[] = {
@@ -109,6 +127,14 @@ TEST_F(Displays, ASelectionDuringABuildIsShownAfterIt) {
               ElementsAre("LeaveMenu Basic", "EnterMenu About", "LeaveMenu About", "EnterMenu Setup"));
 }
 
+TEST_F(Displays, ASelectionThatHadToWaitDoesNotReplaceALaterOne) {
+  Start();
+  Inside("EnterMenu Setup", [&] { frame.Select("About"); });
+  com::Query<ISTDGUIModuleNavigateCB>(frame.module)->Navigate(com::Bstr(L"Main/Setup/Output"));
+  EXPECT_EQ(frame.Selected(), "Output");
+  EXPECT_EQ(frame.DisplayLabel(), "OutputPage");
+}
+
 TEST_F(Displays, AnInputIsEndedBeforeItsMenuIsLeft) {
   Start(L"StartupMenuPath=Main/Setup/Output");
   SetFocus(Inputs().at(0));
@@ -151,6 +177,34 @@ TEST_F(Permission, HoldsFromTheStartAndReachesADisplayUnderConstruction) {
   sdk->Set(sim::kUserLevel, 3);
   Inside("Activate Tag:1", [&] { sdk->Set(sim::kLockState, 1); });
   frame.Select("About");
+  EXPECT_FALSE(Writable());
+}
+
+// The SDK may run a dialog inside any call, and the user can go on typing meanwhile.
+TEST_F(Permission, ItsLossHoldsAtOnceWhileTheFrameOrTheDisplayIsInACall) {
+  Start(L"LockGui=all|StartupMenuPath=Main/Setup/Output");
+  int attempts = 0;
+  auto tryToWrite = [&](HWND input, const std::function<void()>& withdraw) {
+    SetFocus(input);
+    test::PressKey(VK_END);
+    test::Type(L"7");
+    withdraw();
+    test::PressKey(VK_RETURN);
+    EXPECT_THAT(sdk->TakeWrites(), IsEmpty()) << attempts;
+    ++attempts;
+  };
+
+  Inside("Deactivate Basic:5", [&] { tryToWrite(Inputs().at(0), [&] { sdk->Set(sim::kLockState, 1); }); });
+  frame.module->SetLanguage(com::Bstr(L"de"));
+  sdk->Set(sim::kLockState, 0);
+
+  // Here the display itself is at work, on a field that has come back, and cannot rebuild the others yet.
+  sdk->Set(L"Limit", sim::Fact::Validity, false);
+  const HWND input = Inputs().at(0);
+  Inside("Activate Limit:1", [&] { tryToWrite(input, [&] { frame.module->LockGUI(); }); });
+  SendMessageW(frame.Window(), WM_ITEMCOLLAPSED, 0, 8);  // so that the call is not the tree's
+  sdk->Set(L"Limit", sim::Fact::Validity, true);
+  EXPECT_EQ(attempts, 2);
   EXPECT_FALSE(Writable());
 }
 

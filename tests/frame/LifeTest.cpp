@@ -1,4 +1,5 @@
 // Starts that fail, and Shutdown at any moment: nothing stays registered, entered or alive.
+#include <filesystem>
 #include <set>
 
 #include "tests/common/MessageBoxSpy.h"
@@ -170,6 +171,7 @@ class Interruption : public Life {
 using ShutdownInside = Interruption;
 using CloseInside = Interruption;
 using LossInside = Interruption;
+using LockInside = Interruption;
 
 TEST_F(ShutdownInside, TheCallsOfTheSdk) {
   InterruptEverywhere(
@@ -192,6 +194,33 @@ TEST_F(LossInside, TheCallsOfTheSdk) {
         EXPECT_THAT(sdk->processing.EnteredMenus(), IsEmpty());
         EXPECT_FALSE(toured.Display());
       });
+}
+
+TEST_F(LockInside, TheCallsOfTheSdk) {
+  InterruptEverywhere(
+      {"Advise", "Activate", "EnterMenu", "ProcessItem"}, [&](test::Frame&) { sdk->Set(sim::kLockState, 1); },
+      [&](test::Frame& toured) {
+        toured.WaitForStart();
+        EXPECT_THAT(test::Descendants(toured.Window(), L"Edit"),
+                    Not(Contains(testing::Truly(IsWindowEnabled))));
+        sdk->Set(sim::kLockState, 0);
+      });
+}
+
+// A suite of its own, since the library must not be in the process yet.
+TEST(RichEdit, IsNotTakenFromADirectoryOnTheSearchPath) {
+  ASSERT_FALSE(GetModuleHandleW(L"RICHED20.DLL"));
+  const test::TempDirectory files;
+  wchar_t program[MAX_PATH];
+  GetModuleFileNameW(nullptr, program, MAX_PATH);
+  const auto planted = files.Path() / "RICHED20.DLL";
+  copy_file(std::filesystem::path(program).replace_filename("ZOLMARETSimModule_en.dll"), planted);
+
+  SetDllDirectoryW(files.Path().c_str());
+  const auto frame = com::Create<ISDKModule>(progid::kFrame);
+  SetDllDirectoryW(nullptr);
+  EXPECT_TRUE(GetModuleHandleW(L"RICHED20.DLL"));
+  EXPECT_FALSE(GetModuleHandleW(planted.c_str()));
 }
 
 }  // namespace

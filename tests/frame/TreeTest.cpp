@@ -137,6 +137,15 @@ TEST_F(Tree, TakesLabelsFromTheLabelModule) {
   EXPECT_EQ(sdk->labels.Clients(), clients);
 }
 
+TEST_F(Tree, AnItemThatIsReportedAgainAsksALabelModuleThatCameLate) {
+  sdk->labels.Set(L"Basic", L"First steps");
+  Start();
+  frame.Initialize(L"LabelModuleID=LabelModule");
+  test::Pump();
+  SendMessageW(frame.Window(), WM_ITEMEXPANDED, 0, 0);
+  EXPECT_THAT(frame.Rows(), Contains("First steps"));
+}
+
 TEST_F(Tree, AResultThatIsNoObjectIsNoLabelModule) {
   Start(L"LabelModuleID=LabelModule");
   const size_t clients = sdk->labels.Clients();
