@@ -1,4 +1,5 @@
 // A window that is used all day does not grow.
+#include <algorithm>
 #include <stdexcept>
 
 #include "bench/Bench.h"
@@ -25,11 +26,17 @@ const bench::Group kMemory("memory", [] {
 
   const std::vector<std::string> menus = frame.Rows();
   size_t next = 1;
+  const auto isObserved = [&](const std::wstring& field) {
+    return std::ranges::count(sdk->facts.Active(), field, &sim::Topic::item) > 0;
+  };
   const auto change = [&](int times) {
     for (; times > 0; --times) {
-      const HWND before = frame.Display();
-      frame.Select(menus[next++ % menus.size()]);
-      if (!frame.Display() || frame.Display() == before) throw std::runtime_error("the display stays");
+      const size_t page = next++ % menus.size();
+      const std::wstring field =
+          L"Variable" + std::to_wstring(page * bench::LargeDevice::kVariablesPerDisplay);
+      if (isObserved(field)) throw std::runtime_error("the display was not evicted");
+      frame.Select(menus.at(page));
+      if (!isObserved(field)) throw std::runtime_error("the display was not built");
     }
   };
   change(kWarmUp);

@@ -73,8 +73,11 @@ std::vector<HWND> Frame::Controls(const wchar_t* progId) const {
 }
 
 HWND Frame::Tree() const {
-  const std::vector<HWND> tabs = Descendants(host.Handle(), WC_TABCONTROLW);
-  return tabs.empty() ? nullptr : FirstShown(Descendants(tabs.front(), WC_LISTVIEWW));
+  if (!IsChild(host.Handle(), m_tabs)) {
+    const std::vector<HWND> tabs = Descendants(host.Handle(), WC_TABCONTROLW);
+    m_tabs = tabs.empty() ? nullptr : tabs.front();
+  }
+  return m_tabs ? FirstShown(Descendants(m_tabs, WC_LISTVIEWW)) : nullptr;
 }
 
 std::vector<std::string> Frame::Tabs() const {

@@ -74,6 +74,7 @@ class Frame {
 
   sim::Sdk& m_sdk;
   MessageFilter m_filter{host};
+  mutable HWND m_tabs = nullptr;  // kept, since a search through all windows takes longer than most tests
 };
 
 }  // namespace test
