@@ -91,6 +91,16 @@ TEST_F(EnumPopups, WithoutPermissionTheEntriesAreGrayedAndWriteNothing) {
   EXPECT_THAT(sdk->TakeWrites(), ElementsAre("Unit I4 45"));
 }
 
+TEST_F(EnumPopups, APermissionThatGoesOnTheWayToTheWriteStopsIt) {
+  Load();
+  sdk->journal.onCall = [&](const sim::Call& call) {
+    return call.operation == "BeginItem" ? control->SetDTMWriteHandling(FALSE) : S_OK;
+  };
+  Command(1324);
+  EXPECT_THAT(sdk->journal.TakeCalls({"BeginItem", "ProcessItem", "EndItem"}),
+              ElementsAre("BeginItem Setup/Unit", "EndItem Setup/Unit"));
+}
+
 TEST_F(EnumPopups, NoListMakesAnEntryWriteAnotherValue) {
   sdk->Set(L"Mode", 0L);
   sdk->Set(L"Mode", Fact::ValidItems, sim::ValidItems({0, 1}));

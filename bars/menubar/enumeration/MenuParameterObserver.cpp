@@ -71,8 +71,10 @@ void MenuParameterObserver::Rebuild() {
 }
 
 void MenuParameterObserver::Write(long value) const {
+  // Asked again at the last moment: any call before the write may bring the news that takes the right away.
+  const auto allowed = [&] { return m_manager && m_writable && m_state.Offers(value); };
+  if (!allowed()) return;
   const auto manager = m_manager;
-  if (!manager || !m_writable || !m_state.Offers(value)) return;
   com::Ptr<ISDKDDProcessing> processing;
   com::Ptr<IUnknown> menu, variable;
   manager->GetDDProcessing(processing.Put());
@@ -83,7 +85,7 @@ void MenuParameterObserver::Write(long value) const {
   // The outcome is not asked for: the value that the device took comes back through the observers.
   processing->EnterMenu(menu.Get(), 0);
   processing->BeginItem(menu.Get(), variable.Get(), 0);
-  processing->ProcessItem(menu.Get(), variable.Get(), com::Variant(value), nullptr);
+  if (allowed()) processing->ProcessItem(menu.Get(), variable.Get(), com::Variant(value), nullptr);
   processing->EndItem(menu.Get(), variable.Get(), 0);
   processing->LeaveMenu(menu.Get(), 0);
 }
