@@ -18,4 +18,8 @@ foreach(suite ${suites})
   # closing line is required as well.
   set_tests_properties(${FOLDER}.${suite} PROPERTIES TIMEOUT 180 WORKING_DIRECTORY ${directory}
                        PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]" FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]|CRASHED")
+  # With this Wine overwrites each freed block and guards each block's end, so that a stale pointer crashes.
+  if(suite MATCHES "^(RandomUse|EnumCtrl|Keys)$")
+    set_tests_properties(${FOLDER}.${suite} PROPERTIES ENVIRONMENT "WINEDEBUG=$ENV{WINEDEBUG},warn+heap")
+  endif()
 endforeach()

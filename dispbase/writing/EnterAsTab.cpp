@@ -4,6 +4,8 @@ namespace dispbase {
 
 ui::Result CEnterAsTab::OnMessage(const ui::Message& message) {
   if (message.id == WM_GETDLGCODE) return Default(message) | DLGC_WANTALLKEYS;
+  // Before the window's own procedure, which could not cope with being destroyed by the change of focus.
+  if (message.id == WM_LBUTTONDOWN || message.id == WM_LBUTTONDBLCLK) SetFocus(Handle());
   if (message.id == WM_CHAR && Reports(static_cast<wchar_t>(message.wParam))) {
     TellParent(WM_CHAR, message.wParam, message.lParam);
   }

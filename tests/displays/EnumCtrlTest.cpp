@@ -1,4 +1,5 @@
 // The enumeration control in each of its presentations, and what the SDK receives of the user's choice.
+#include "tests/common/Heap.h"
 #include "tests/displays/WritingTest.h"
 
 namespace {
@@ -299,6 +300,35 @@ TEST_F(EnumCtrl, ArrowKeysMoveTheRadioMarkAndWriteNothing) {
   EXPECT_EQ(ItemCalls(), Calls{kBegin});
   PressKey(VK_RETURN);
   EXPECT_EQ(ItemCalls(), Calls{Process("I4 4")});
+}
+
+TEST_F(EnumCtrl, TheFieldMayBeDestroyedInsideEachCallThatAChoiceSetsOff) {
+  for (const enCtrlType type : {CONTROL_COMBO, CONTROL_LIST, CONTROL_RADIO}) {
+    for (const std::string operation : {"BeginItem", "ProcessItem", "EndItem"}) {
+      Show(type, {.confirmation = false});
+      sdk->journal.onCall = [&](const sim::Call& call) {
+        if (call.operation != operation) return S_OK;
+        field->Disconnect();
+        field->host.Destroy();
+        return S_OK;
+      };
+      ClickRow(Combo() ? Combo() : List() ? List() : Buttons().at(0), 0);
+      PressKey(VK_DOWN);
+      PressKey(VK_RETURN);
+      Leave();
+      sdk->journal.onCall = nullptr;
+      EXPECT_FALSE(field->Window()) << type << operation;
+      ASSERT_TRUE(HeapsAreSound()) << type << operation;
+    }
+  }
+}
+
+TEST_F(EnumCtrl, TheSpaceBarChoosesNothingInAComboBox) {
+  Show(CONTROL_COMBO, {.confirmation = false});
+  SetFocus(Combo());
+  PressKey(VK_SPACE);
+  EXPECT_THAT(Marked(), ElementsAre(0));
+  EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
 }
 
 TEST_F(EnumCtrl, CheckBoxesWriteOnlyTheBitsTheyShow) {

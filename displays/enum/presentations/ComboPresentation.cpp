@@ -30,7 +30,34 @@ ui::Result ComboPresentation::CEnumComboEnterAsTabT::OnMessage(const ui::Message
   if (message.id == WM_MOUSEWHEEL && GetFocus() != Handle()) {
     return DefWindowProcW(Handle(), message.id, message.wParam, message.lParam);
   }
-  return CEnterAsTab::OnMessage(message);
+  // Every item begins with a blank, so the combo box's own search would take the space bar for a choice.
+  if ((message.id == WM_KEYDOWN || message.id == WM_CHAR) && message.wParam == VK_SPACE) return 0;
+  switch (message.id) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_KEYDOWN:
+    case WM_MOUSEWHEEL:
+    case WM_COMMAND: return m_insideDefault ? ui::kUnhandled : ui::Result(DefaultThenNotify(message));
+    default: return CEnterAsTab::OnMessage(message);
+  }
+}
+
+LRESULT ComboPresentation::CEnumComboEnterAsTabT::DefaultThenNotify(const ui::Message& message) {
+  m_insideDefault = true;
+  const LRESULT result = Default(message);
+  m_insideDefault = false;
+  // Each may be the end of this object.
+  const HWND window = Handle();
+  for (const UINT code : std::exchange(m_heldBack, {})) {
+    SendMessageW(GetParent(window), WM_COMMAND, MAKEWPARAM(IDC_COMBO, code),
+                 reinterpret_cast<LPARAM>(window));
+  }
+  return result;
+}
+
+bool ComboPresentation::CEnumComboEnterAsTabT::HoldsBack(UINT code) {
+  if (m_insideDefault) m_heldBack.push_back(code);
+  return m_insideDefault;
 }
 
 ComboPresentation::ComboPresentation(const Site& site, bool findsByLetter)
@@ -56,7 +83,7 @@ bool ComboPresentation::Show(std::optional<long> value) {
 }
 
 void ComboPresentation::OnCommand(UINT code, HWND window) {
-  if (window != m_combo.Handle() || m_closing) return;
+  if (window != m_combo.Handle() || m_closing || m_combo.HoldsBack(code)) return;
   switch (code) {
     case CBN_SELCHANGE: m_site.listener.OnChosen(); break;
     case CBN_DROPDOWN: m_site.listener.OnBrowsing(); break;

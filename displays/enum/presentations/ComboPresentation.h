@@ -21,8 +21,18 @@ class ComboPresentation : public Presentation {
  private:
   // Reports letters too: the combo box's own search fails on the blank with which every item begins.
   class CEnumComboEnterAsTabT : public dispbase::CEnterAsTab {
+   public:
+    // What a notification sets off may destroy the combo box, whose procedure would then go on with freed
+    // memory. So one that comes from inside that procedure is held back, and repeated when it has returned.
+    bool HoldsBack(UINT code);
+
+   private:
     bool Reports(wchar_t character) const override;
     ui::Result OnMessage(const ui::Message& message) override;
+    LRESULT DefaultThenNotify(const ui::Message& message);
+
+    bool m_insideDefault = false;
+    std::vector<UINT> m_heldBack;
   };
 
   void OnItemsChanged() override { Fill(m_combo, {CB_RESETCONTENT, CB_ADDSTRING, CB_SETITEMDATA}); }
