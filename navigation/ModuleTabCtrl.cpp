@@ -101,6 +101,9 @@ ui::Result CModuleTabCtrl::OnMessage(const ui::Message& message) {
       // From the frame, with a virtual key. The answer lets the key go on to the list view.
       if (CurrentTree()) CurrentTree()->OnItemKey(message.wParam);
       return 0;
+    case WM_DESTROY:
+      for (const auto& tree : m_trees) tree->View().OutliveParentIfBusy();
+      return ui::kUnhandled;
     case WM_NOTIFYFORMAT: return NFR_UNICODE;
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<NMHDR*>(message.lParam));
     default: return ui::kUnhandled;

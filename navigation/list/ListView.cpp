@@ -199,15 +199,35 @@ void ListView::RestartToolTipOnNewRow() {
   m_toolTip.Send(TTM_ACTIVATE, TRUE);
 }
 
-// The tooltip could subclass the list to watch the mouse, but that slows down every message of every row.
 ui::Result ListView::OnMessage(const ui::Message& message) {
   if (message.id == WM_LBUTTONDOWN) m_rowSelectedAtPress = SelectedRow();
-  if (message.id < WM_MOUSEFIRST || message.id > WM_MOUSELAST) return ui::kUnhandled;
+  const bool isMouse = message.id >= WM_MOUSEFIRST && message.id <= WM_MOUSELAST;
+  if (isMouse) RelayToToolTip(message);
+  const bool maySelect =
+      isMouse || message.id == WM_KEYDOWN || message.id == WM_CHAR || message.id == LVM_SETITEMSTATE;
+  return maySelect ? ui::Result(DefaultWhileBusy(message)) : ui::kUnhandled;
+}
+
+LRESULT ListView::DefaultWhileBusy(const ui::Message& message) {
+  ++m_busyDepth;
+  const LRESULT result = Default(message);
+  if (--m_busyDepth == 0 && m_orphaned) Destroy();
+  return result;
+}
+
+void ListView::OutliveParentIfBusy() {
+  if (m_busyDepth == 0) return;
+  m_orphaned = true;
+  ui::Show(Handle(), false);
+  SetParent(Handle(), HWND_MESSAGE);
+}
+
+// The tooltip could subclass the list to watch the mouse, but that slows down every message of every row.
+void ListView::RelayToToolTip(const ui::Message& message) {
   if (message.id == WM_MOUSEMOVE) RestartToolTipOnNewRow();
   MSG event{Handle(), message.id, message.wParam, message.lParam, static_cast<DWORD>(GetMessageTime())};
   GetCursorPos(&event.pt);
   m_toolTip.Send(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&event));
-  return ui::kUnhandled;
 }
 
 }  // namespace navigation

@@ -53,12 +53,19 @@ class ListView : public ui::Window {
   LRESULT PrepareRow(NMLVCUSTOMDRAW& draw, const TextStyle& style);
   LRESULT PrepareCell(NMLVCUSTOMDRAW& draw, const TextStyle& style);
 
+  // For when the parent is being destroyed, as a new selection may bring about. A list view that is in the
+  // middle of its notice would go on with freed memory, so it leaves the parent, and ends when it has
+  // returned.
+  void OutliveParentIfBusy();
+
   HWND ToolTip() const { return m_toolTip.Handle(); }
 
  protected:
   ui::Result OnMessage(const ui::Message& message) override;
 
  private:
+  LRESULT DefaultWhileBusy(const ui::Message& message);
+  void RelayToToolTip(const ui::Message& message);
   void CreateToolTip();
   void RestartToolTipOnNewRow();
   void RevealSelection();
@@ -71,6 +78,8 @@ class ListView : public ui::Window {
   int m_rowSelectedAtPress = kNoRow;
   int m_toolTipRow = kNoRow;
   int m_columns = 0;
+  int m_busyDepth = 0;
+  bool m_orphaned = false;
   bool m_updating = false;
   bool m_redraws = true;
   bool m_selectionToReveal = false;
