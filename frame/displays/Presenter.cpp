@@ -40,6 +40,8 @@ void Presenter::LeaveDisplay() {
   // A field ends its input when it loses the focus, and that must happen while its menu is still entered.
   if (!m_panes.displays.CurrentModule() && ui::Contains(m_panes.displays.Handle(), GetFocus())) {
     m_panes.navigation.FocusTree();
+    // A tree that is switched off takes no focus, and the keys would go on working a field that nobody sees.
+    if (ui::Contains(m_panes.displays.Handle(), GetFocus())) SetFocus(m_session.commandWindow);
   }
   m_panes.displays.DisplayActivation(false);
 }

@@ -13,13 +13,27 @@ bool OfferKey(HWND window, const MSG& message) {
   return SendMessageW(window, WM_CHAR, message.wParam, message.lParam) != 0;
 }
 
+// The dialog manager searches from the window with the focus until it is back there. It never comes back to a
+// window that has controls of its own, nor to one in a hidden or disabled pane, and would search for ever.
+bool OfferToDialogManager(HWND dialog, MSG& message) {
+  bool reachable = !(ui::ExStyle(message.hwnd) & WS_EX_CONTROLPARENT) || !GetWindow(message.hwnd, GW_CHILD);
+  for (HWND window = message.hwnd; reachable && IsChild(dialog, window); window = GetParent(window)) {
+    reachable = (ui::Style(window) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
+  }
+  if (reachable) return IsDialogMessageW(dialog, &message);
+  // Consumed in any case, or the container's dialog manager would do the same.
+  if (IsWindowVisible(message.hwnd)) DispatchMessageW(&message);
+  return true;
+}
+
 }  // namespace
 
 bool Keyboard::PreTranslate(MSG& message) {
   switch (message.message) {
     case WM_KEYDOWN: return OnKeyDown(message);
     case WM_CHAR:
-      return SendMessageW(message.hwnd, WM_GETDLGCODE, 0, 0) && IsDialogMessageW(m_frame.Handle(), &message);
+      return SendMessageW(message.hwnd, WM_GETDLGCODE, 0, 0) &&
+             OfferToDialogManager(m_frame.Handle(), message);
     default:
       return message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST &&
              m_panes.menuBar.ForwardAccelerator(message);
@@ -58,7 +72,7 @@ bool Keyboard::OnNavigationKey(MSG& message) {
       return true;
     }
   }
-  return IsDialogMessageW(m_frame.Handle(), &message);
+  return OfferToDialogManager(m_frame.Handle(), message);
 }
 
 bool Keyboard::OnTab(bool backwards) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "platform/text/Encoding.h"
+#include "tests/common/Heap.h"
 #include "tests/frame/FrameTest.h"
 
 namespace frame_test {
@@ -102,6 +103,39 @@ TEST_F(Keys, ArrowsAndTheKeypadWorkTheTree) {
   for (const WORD key : {VK_LEFT, VK_SUBTRACT}) test::PressKey(key);
   EXPECT_THAT(frame.Rows(), ElementsAre("Basic", "Setup", "Output", "Plot", "About"));
   EXPECT_EQ(frame.DisplayLabel(), "OutputPage");
+}
+
+TEST_F(Keys, AnArrowOnTheBackgroundOfADisplayOrInAHiddenTreeComesToAnEnd) {
+  Start();
+  frame.Select("About");
+  SetFocus(frame.Display());
+  for (const int key : {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT}) test::PressKey(key);
+  SetFocus(frame.Tree());
+  frame.Command(command::kToggleTree, LPARAM{0});
+  for (const int key : {VK_UP, VK_DOWN}) test::PressKey(key);
+  EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
+}
+
+TEST_F(Keys, AFieldLosesTheFocusWithItsDisplayAlsoWhileTheTreeIsOff) {
+  Start();
+  frame.Command(command::kToggleTree, LPARAM{0});
+  SetFocus(Inputs().at(0));
+  test::Type(L"7");
+  frame.Select("About");
+  test::PressKey(VK_RETURN);
+  EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
+  test::PressKey(VK_TAB);
+  EXPECT_TRUE(ui::Contains(frame.Display(), GetFocus()));
+}
+
+TEST_F(Keys, TheFrameMayBeClosedWhileAKeyMovesTheSelection) {
+  Start();
+  const HWND tree = frame.Tree();
+  SetFocus(tree);
+  Inside("EnterMenu About", [&] { frame.Close(); });
+  test::PressKey(VK_END);
+  EXPECT_FALSE(IsWindow(tree));
+  EXPECT_TRUE(test::HeapsAreSound());
 }
 
 TEST_F(Commands, AClickedFieldActivatesTheMdiChildAroundTheFrame) {
