@@ -101,6 +101,7 @@ ui::Result CModuleTabCtrl::OnMessage(const ui::Message& message) {
       // From the frame, with a virtual key. The answer lets the key go on to the list view.
       if (CurrentTree()) CurrentTree()->OnItemKey(message.wParam);
       return 0;
+    case WM_LBUTTONDOWN: return DefaultWhileBusy(message);
     case WM_DESTROY:
       for (const auto& tree : m_trees) tree->View().OutliveParentIfBusy();
       return ui::kUnhandled;

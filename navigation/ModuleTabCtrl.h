@@ -22,7 +22,7 @@ struct ModuleTab {
   ModuleLayout layout;
 };
 
-class CModuleTabCtrl : public ui::Window {
+class CModuleTabCtrl : public LingeringWindow {
  public:
   explicit CModuleTabCtrl(com::ObjectRoot& control);
 

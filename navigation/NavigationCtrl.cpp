@@ -44,6 +44,7 @@ ui::Result CNavigationCtrl::OnMessage(const ui::Message& message) {
       if (reinterpret_cast<NMHDR*>(message.lParam)->code != TCN_SELCHANGE) break;
       m_tabs.SelectModule(TabCtrl_GetCurSel(m_tabs.Handle()));
       return 0;
+    case WM_DESTROY: m_tabs.OutliveParentIfBusy(); break;
     case WM_KX_SETFOCUS:
     case WM_KX_KILLFOCUS: return 0;
   }

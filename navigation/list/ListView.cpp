@@ -208,20 +208,6 @@ ui::Result ListView::OnMessage(const ui::Message& message) {
   return maySelect ? ui::Result(DefaultWhileBusy(message)) : ui::kUnhandled;
 }
 
-LRESULT ListView::DefaultWhileBusy(const ui::Message& message) {
-  ++m_busyDepth;
-  const LRESULT result = Default(message);
-  if (--m_busyDepth == 0 && m_orphaned) Destroy();
-  return result;
-}
-
-void ListView::OutliveParentIfBusy() {
-  if (m_busyDepth == 0) return;
-  m_orphaned = true;
-  ui::Show(Handle(), false);
-  SetParent(Handle(), HWND_MESSAGE);
-}
-
 // The tooltip could subclass the list to watch the mouse, but that slows down every message of every row.
 void ListView::RelayToToolTip(const ui::Message& message) {
   if (message.id == WM_MOUSEMOVE) RestartToolTipOnNewRow();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "navigation/list/LingeringWindow.h"
 #include "navigation/tree/ItemIcon.h"
 #include "navigation/tree/ItemTree.h"
 #include "platform/ui/Handles.h"
@@ -16,7 +17,7 @@ enum class ExpandState { Collapsed = 1, Expanded, NoChildren };
 
 ExpandState ExpandStateOf(const TreeListItem& item);
 
-class ListView : public ui::Window {
+class ListView : public LingeringWindow {
  public:
   // Hidden and without a size.
   bool Create(HWND parent);
@@ -53,18 +54,12 @@ class ListView : public ui::Window {
   LRESULT PrepareRow(NMLVCUSTOMDRAW& draw, const TextStyle& style);
   LRESULT PrepareCell(NMLVCUSTOMDRAW& draw, const TextStyle& style);
 
-  // For when the parent is being destroyed, as a new selection may bring about. A list view that is in the
-  // middle of its notice would go on with freed memory, so it leaves the parent, and ends when it has
-  // returned.
-  void OutliveParentIfBusy();
-
   HWND ToolTip() const { return m_toolTip.Handle(); }
 
  protected:
   ui::Result OnMessage(const ui::Message& message) override;
 
  private:
-  LRESULT DefaultWhileBusy(const ui::Message& message);
   void RelayToToolTip(const ui::Message& message);
   void CreateToolTip();
   void RestartToolTipOnNewRow();
@@ -78,8 +73,6 @@ class ListView : public ui::Window {
   int m_rowSelectedAtPress = kNoRow;
   int m_toolTipRow = kNoRow;
   int m_columns = 0;
-  int m_busyDepth = 0;
-  bool m_orphaned = false;
   bool m_updating = false;
   bool m_redraws = true;
   bool m_selectionToReveal = false;

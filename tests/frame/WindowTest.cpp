@@ -138,6 +138,21 @@ TEST_F(Keys, TheFrameMayBeClosedWhileAKeyMovesTheSelection) {
   EXPECT_TRUE(test::HeapsAreSound());
 }
 
+TEST_F(Keys, TheFrameMayBeClosedWhileAClickOnATabTakesTheFocus) {
+  Start();
+  const HWND tabs = GetParent(frame.Tree());
+  RECT tab{};
+  TabCtrl_GetItemRect(tabs, 1, &tab);
+  SetFocus(Inputs().at(0));
+  sdk->journal.onCall = [&](const sim::Call& call) {
+    if (call.operation == "EndItem") frame.Close();
+    return S_OK;
+  };
+  test::Click(tabs, {tab.left + 8, tab.top + 8});
+  EXPECT_TRUE(test::PumpUntil([&] { return !IsWindow(tabs); }));
+  EXPECT_TRUE(test::HeapsAreSound());
+}
+
 TEST_F(Commands, AClickedFieldActivatesTheMdiChildAroundTheFrame) {
   struct Client : ui::Window {
     HWND activated = nullptr;

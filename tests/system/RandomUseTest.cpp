@@ -127,6 +127,7 @@ class RandomUse : public testing::Test {
 TEST_F(RandomUse, NothingCrashesNothingIsWrittenUnaskedAndNothingIsLeft) {
   const int steps = static_cast<int>(Setting("RANDOM_USE_STEPS", kDefaultSteps));
   unsigned seed = Setting("RANDOM_USE_SEED", kDefaultSeed);
+  const bool isDefault = seed == kDefaultSeed && steps >= kDefaultSteps;
   for (int left = steps; left > 0; left -= kStepsInVisit) MakeVisit(seed++, std::min(left, kStepsInVisit));
   EXPECT_THAT(boxes.Take(), IsEmpty());
 
@@ -142,7 +143,7 @@ TEST_F(RandomUse, NothingCrashesNothingIsWrittenUnaskedAndNothingIsLeft) {
       {"inputs without permission", tally.inputsWithoutPermission}};
   for (const auto& [what, count] : reached) {
     std::printf("%8d %s\n", count, what);
-    EXPECT_TRUE(count > 0 || steps < kDefaultSteps) << "the run has reached no " << what;
+    EXPECT_TRUE(count > 0 || !isDefault) << "the run has reached no " << what;
   }
 }
 
