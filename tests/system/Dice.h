@@ -1,11 +1,18 @@
 // Random choices that are the same for a seed with every compiler.
 #pragma once
 
+#include <cstdlib>
 #include <initializer_list>
 #include <random>
 #include <vector>
 
 namespace system_test {
+
+// The environment can ask for another seed, or for a longer run than CI has time for.
+inline int Setting(const char* variable, int usual) {
+  const char* text = std::getenv(variable);
+  return text ? std::atoi(text) : usual;
+}
 
 class Dice {
  public:

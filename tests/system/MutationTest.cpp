@@ -11,11 +11,6 @@
 namespace system_test {
 namespace {
 
-int Setting(const char* variable, int usual) {
-  const char* text = std::getenv(variable);
-  return text ? std::atoi(text) : usual;
-}
-
 class Mutations : public SystemTest {
  protected:
   Mutations() {

@@ -1,7 +1,7 @@
 // A random user and an unruly SDK on the example device. A run is a row of visits, each with a frame of its
 // own and the next seed, so the visit that failed can be repeated alone:
 //
-//   RANDOM_USE_SEED=17 RANDOM_USE_STEPS=200 ./dev test system RandomUse
+//   SEED=17 STEPS=200 ./dev test system RandomUse
 #include <gmock/gmock.h>
 
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "tests/common/MessageBoxSpy.h"
 #include "tests/common/Servers.h"
 #include "tests/system/RandomUser.h"
+#include "tests/system/Screen.h"
 #include "tests/system/UnrulySdk.h"
 
 namespace system_test {
@@ -26,11 +27,6 @@ constexpr int kStepsInVisit = 200;
 constexpr int kClosingSteps = 5;
 constexpr long kOnlineFunction = 1;
 constexpr long kOfflineFunction = 4;
-
-unsigned Setting(const char* name, unsigned fallback) {
-  const char* value = std::getenv(name);
-  return value ? std::strtoul(value, nullptr, 10) : fallback;
-}
 
 std::wstring ReadText(const std::filesystem::path& file) { return text::FromUtf8(test::ReadFile(file)); }
 
@@ -48,18 +44,6 @@ void UseChangedExample(test::Device& device, bool confirmation) {
     device.files.Write(name, text::ToUtf8(content));
   }
   device.sdk->directory = device.files.Path().native();
-}
-
-// Without those that the system keeps for the thread.
-std::vector<std::wstring> TopLevelWindows() {
-  std::vector<std::wstring> classes;
-  const auto collect = [](HWND window, LPARAM list) {
-    reinterpret_cast<std::vector<std::wstring>*>(list)->push_back(ui::ClassName(window));
-    return TRUE;
-  };
-  EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&classes));
-  std::erase(classes, L"IME");
-  return classes;
 }
 
 class RandomUse : public testing::Test {
@@ -125,8 +109,8 @@ class RandomUse : public testing::Test {
 };
 
 TEST_F(RandomUse, NothingCrashesNothingIsWrittenUnaskedAndNothingIsLeft) {
-  const int steps = static_cast<int>(Setting("RANDOM_USE_STEPS", kDefaultSteps));
-  unsigned seed = Setting("RANDOM_USE_SEED", kDefaultSeed);
+  const int steps = Setting("STEPS", kDefaultSteps);
+  unsigned seed = Setting("SEED", kDefaultSeed);
   const bool isDefault = seed == kDefaultSeed && steps >= kDefaultSteps;
   for (int left = steps; left > 0; left -= kStepsInVisit) MakeVisit(seed++, std::min(left, kStepsInVisit));
   EXPECT_THAT(boxes.Take(), IsEmpty());

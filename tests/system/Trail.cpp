@@ -58,7 +58,7 @@ void Trail::BeginStep(int number) {
 void Trail::Note(const std::string& event) { m_lines.back() += " " + event + ";"; }
 
 std::string Trail::Text() const {
-  std::string text = "RANDOM_USE_SEED=" + std::to_string(m_seed) + ", the last steps:\n";
+  std::string text = "SEED=" + std::to_string(m_seed) + ", the last steps:\n";
   for (const std::string& line : m_lines) text += "  " + line + "\n";
   return text;
 }
