@@ -50,7 +50,7 @@ void ChangeValue(std::string& xml, const std::vector<Span>& values, Dice& dice) 
 // A value of the same attribute keeps to the schema, and makes references go astray or in circles.
 void SwapWithinAttribute(std::string& xml, Dice& dice) {
   const size_t equals = dice.Pick(Between(xml, "=\"", "\"")).start;
-  const size_t name = xml.rfind(' ', equals);
+  const size_t name = xml.rfind(' ', equals - 1);
   const std::vector<Span> values = Between(xml, xml.substr(name, equals - name), "\"");
   if (!values.empty()) ChangeValue(xml, values, dice);
 }
