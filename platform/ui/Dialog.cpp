@@ -8,6 +8,16 @@ SIZE SizeOf(HWND window) {
   return {Width(rect), Height(rect)};
 }
 
+// What the system's dialog procedure does with the focus. That one, under Wine, then writes to the dialog's
+// data, which is freed when the item's reaction to the focus has destroyed the dialog.
+void FocusFirstItem(HWND dialog) {
+  HWND item = GetNextDlgTabItem(dialog, nullptr, FALSE);
+  if (!item) item = GetNextDlgGroupItem(dialog, nullptr, FALSE);
+  if (!item) return;
+  if (SendMessageW(item, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(item, EM_SETSEL, 0, -1);
+  SetFocus(item);
+}
+
 }  // namespace
 
 bool Dialog::Create(HWND parent) {
@@ -32,6 +42,10 @@ SIZE Dialog::TemplateSize() const {
 
 // From WM_INITDIALOG on the dialog is subclassed, so that its handlers answer like those of any window.
 INT_PTR CALLBACK Dialog::Start(HWND window, UINT id, WPARAM, LPARAM lParam) noexcept {
+  if (id == WM_SETFOCUS) {
+    FocusFirstItem(window);
+    return TRUE;
+  }
   if (id != WM_INITDIALOG) return FALSE;
   Dialog& dialog = *reinterpret_cast<Dialog*>(lParam);
   com::Guard([&] {

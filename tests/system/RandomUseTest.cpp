@@ -108,6 +108,9 @@ class RandomUse : public testing::Test {
   test::MessageBoxSpy boxes;
 };
 
+// In this visit a click on a display passes the focus to a field, whose BeginItem destroys the window.
+TEST_F(RandomUse, ADialogMayEndWhileItPassesTheFocusOn) { MakeVisit(800008, kStepsInVisit); }
+
 TEST_F(RandomUse, NothingCrashesNothingIsWrittenUnaskedAndNothingIsLeft) {
   const int steps = Setting("STEPS", kDefaultSteps);
   unsigned seed = Setting("SEED", kDefaultSeed);
