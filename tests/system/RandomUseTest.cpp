@@ -111,6 +111,9 @@ class RandomUse : public testing::Test {
 // In this visit a click on a display passes the focus to a field, whose BeginItem destroys the window.
 TEST_F(RandomUse, ADialogMayEndWhileItPassesTheFocusOn) { MakeVisit(800008, kStepsInVisit); }
 
+// In this one an arrow key is pressed while a static window has the focus.
+TEST_F(RandomUse, AnArrowKeyInAStaticWindowDoesNotHang) { MakeVisit(200048, kStepsInVisit); }
+
 TEST_F(RandomUse, NothingCrashesNothingIsWrittenUnaskedAndNothingIsLeft) {
   const int steps = Setting("STEPS", kDefaultSteps);
   unsigned seed = Setting("SEED", kDefaultSeed);
