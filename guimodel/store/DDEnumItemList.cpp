@@ -1,5 +1,8 @@
 #include "guimodel/store/DDEnumItemList.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace guimodel {
 
 void CDDEnumItemList::Add(const std::wstring& id, int value, const std::wstring& descriptionRef) {
@@ -24,18 +27,14 @@ void CDDEnumItemList::SetText(const std::wstring& id, const std::wstring& descri
 
 std::vector<const CDDEnumItem*> CDDEnumItemList::Ordered() const {
   std::vector<const CDDEnumItem*> ordered;
-  if (m_textCounter <= 1) {  // One text gives no order.
-    for (const CDDEnumItem& item : m_items) ordered.push_back(&item);
-    return ordered;
-  }
+  for (const CDDEnumItem& item : m_items) ordered.push_back(&item);
+  if (m_textCounter <= 1) return ordered;  // One text gives no order.
 
-  // Items without a text share place 0, and yield it to an item that has one.
-  std::map<int, const CDDEnumItem*> places;
-  for (const CDDEnumItem& item : m_items) {
-    const CDDEnumItem*& holder = places[item.textIndex.value_or(0)];
-    if (!holder || !holder->textIndex) holder = &item;
-  }
-  for (const auto& [place, item] : places) ordered.push_back(item);
+  // An item that the localized file leaves out is still offered: after those it orders, where they were
+  // declared.
+  static constexpr int kUnordered = std::numeric_limits<int>::max();
+  std::ranges::stable_sort(ordered, {},
+                           [](const CDDEnumItem* item) { return item->textIndex.value_or(kUnordered); });
   return ordered;
 }
 

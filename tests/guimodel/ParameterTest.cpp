@@ -170,9 +170,14 @@ TEST_F(Parameters, EnumerationsFollowTheOrderOfTheirTexts) {
     std::string localized;
     std::string offered;
   } cases[] = {
-      {"", "123"},    {"3", "123"},
-      {"312", "312"}, {"12", "12"},  // The third has no text, and must not push out the first.
-      {"32", "32"},   {"123321", "321"},
+      {"", "123"},
+      {"3", "123"},
+      {"312", "312"},
+      {"123321", "321"},
+      // What has no text follows, in declared order, and pushes out nothing.
+      {"12", "123"},
+      {"32", "321"},
+      {"2", "123"},
   };
   for (const auto& [localized, offered] : cases) {
     std::string texts, rows;
@@ -185,6 +190,23 @@ TEST_F(Parameters, EnumerationsFollowTheOrderOfTheirTexts) {
          English("GLOBAL", "<ID NAME='v'>" + texts + "</ID>"));
     EXPECT_EQ(ASK(GetParameterEnumItems, L"v", PAR_VARIABLE), "S_OK [" + rows.substr(2) + "]") << localized;
   }
+}
+
+TEST_F(Parameters, AnEnumerationKeepsItsItemsWithoutTextWhenTheLanguageChanges) {
+  const auto texts = [](const std::string& language, const std::string& first, const std::string& second) {
+    return "<LANG ID='" + language + "'><SCOPE ID='GLOBAL'><ID NAME='v'><ENUM ID='4'>" + first +
+           "</ENUM><ENUM ID='2'>" + second + "</ENUM></ID></SCOPE></LANG>";
+  };
+  Load(
+      "<VAR_DEC VAR_ID='v'><ENUM_ITEM VALUE='1'/><ENUM_ITEM VALUE='2'/><ENUM_ITEM VALUE='3'/>"
+      "<ENUM_ITEM VALUE='4'/><ENUM_ITEM VALUE='5'/></VAR_DEC>",
+      texts("en", "four", "two") + texts("de", "vier", "zwei"));
+  const std::string unordered = "; '' 1 '' ''; '' 3 '' ''; '' 5 '' '']";
+  EXPECT_EQ(ASK(GetParameterEnumItems, L"v", PAR_VARIABLE),
+            "S_OK ['four' 4 '' ''; 'two' 2 '' ''" + unordered);
+  EXPECT_EQ(ASK(OnLanguageIDChange, L"de", 0), "S_OK");
+  EXPECT_EQ(ASK(GetParameterEnumItems, L"v", PAR_VARIABLE),
+            "S_OK ['vier' 4 '' ''; 'zwei' 2 '' ''" + unordered);
 }
 
 }  // namespace
