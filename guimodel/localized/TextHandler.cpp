@@ -1,6 +1,9 @@
 #include "guimodel/localized/TextHandler.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <string_view>
+#include <vector>
 #include <xercesc/sax2/Attributes.hpp>
 
 #include "guimodel/xml/AttributeText.h"
@@ -28,18 +31,32 @@ void ReadHelpFile(const xercesc::Attributes& attributes, HelpFile& help) {
   help.anchor = FindKeyword(kAnchors, Value(attributes, L"ANCHORS")).value_or(help.anchor);
 }
 
-// Blanks belong to a text, except where it is set off on lines of its own between its tags.
-std::wstring WithoutIndentation(std::wstring text) {
-  constexpr wchar_t kBlanks[] = L" \t";
-  if (!text.starts_with(L'\n') || text[text.find_last_not_of(kBlanks)] != L'\n') return text;
+// A line break and the blanks around it are the file's layout; blanks without a line break belong to the
+// text. So the lines at either end that hold nothing but blanks go, and every other line loses its
+// indentation and its trailing blanks where they touch a line break.
+std::wstring WithoutLayout(std::wstring_view text) {
+  constexpr wchar_t kBlanks[] = L" \t\r";
+  if (text.find(L'\n') == std::wstring_view::npos) return std::wstring(text);
 
-  std::wstring lines;
-  for (size_t start = 1, end = 0; (end = text.find(L'\n', start)) != std::wstring::npos; start = end + 1) {
-    const size_t first = text.find_first_not_of(kBlanks, start);
-    if (!lines.empty()) lines += L'\n';
-    lines.append(text, first, end - first);
+  std::vector<std::wstring_view> lines;
+  for (size_t start = 0;;) {
+    const size_t end = std::min(text.find(L'\n', start), text.size());
+    std::wstring_view line = text.substr(start, end - start);
+    if (start > 0) line.remove_prefix(std::min(line.find_first_not_of(kBlanks), line.size()));
+    if (end < text.size()) line.remove_suffix(line.size() - (line.find_last_not_of(kBlanks) + 1));
+    lines.push_back(line);
+    if (end == text.size()) break;
+    start = end + 1;
   }
-  return lines;
+  const auto first = std::ranges::find_if(lines, [](std::wstring_view line) { return !line.empty(); });
+  const auto last = std::find_if(lines.rbegin(), std::make_reverse_iterator(first),
+                                 [](std::wstring_view line) { return !line.empty(); });
+  std::wstring kept;
+  for (auto line = first; line != last.base(); ++line) {
+    if (line != first) kept += L'\n';
+    kept += *line;
+  }
+  return kept;
 }
 
 }  // namespace
@@ -83,7 +100,7 @@ void TextHandler::endElement(const XMLCh*, const XMLCh* localName, const XMLCh*)
   if (!m_languageActive) return;
   const std::wstring_view name = localName;
   if (m_text && FindKeyword(kTextElements, name)) {
-    m_text->characters = WithoutIndentation(std::move(m_text->characters));
+    m_text->characters = WithoutLayout(m_text->characters);
     for (CDDGuiItem* target : m_targets) Apply(*m_text, *target);
     m_text.reset();
   }
