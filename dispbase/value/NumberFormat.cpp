@@ -57,8 +57,8 @@ std::wstring Print(const std::string& format, Number number) {
 }
 
 std::wstring PrintInteger(long long value, const Conversion& conversion) {
-  if (conversion.Is("diu")) return Print('%' + conversion.options + "lld", value);
-  // Octal and hexadecimal show bits, of which a device's integer has 32.
+  if (conversion.Is("di")) return Print('%' + conversion.options + "lld", value);
+  // Unsigned, octal and hexadecimal show bits, of which a device's integer has 32.
   const long long bits = value < 0 && value >= LONG_MIN ? static_cast<unsigned long>(value) : value;
   return Print('%' + conversion.options + "ll" + conversion.letter, bits);
 }
