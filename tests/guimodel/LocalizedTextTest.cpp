@@ -9,6 +9,41 @@ class LocalizedTexts : public ModelTest {
   std::string Gui(const wchar_t* id) { return ASK(GetGuiLabel, id); }
 };
 
+TEST_F(LocalizedTexts, TheUserInterfaceHasItsOwnWordsWithoutAFile) {
+  const std::pair<const wchar_t*, const char*> builtIn[] = {
+      {L"naviColumnHeadLabel", "Label"},
+      {L"naviColumnHeadValue", "Value"},
+      {L"naviColumnHeadUnit", "Unit"},
+      {L"toolInfoRanges", "Ranges:"},
+      {L"toolInfoRange", "Range:"},
+      {L"toolInfoRangeTo", "up to "},
+      {L"toolInfoRangeRest", " characters allowed"},
+      {L"toolInfoPressEnter", "Press Enter to confirm"},
+      {L"toolInfoOutOfRange", "Out of range."},
+      {L"toolInfoInvalidCharacter", "Invalid character"},
+      {L"toolInfoCharactersAllowed", "0..9, A..Z are allowed"},
+      {L"toolInfoAscii8BitAllowed", "Only ISO Latin-1 characters are allowed."},
+      {L"toolInfoDateFormat", "Format: DD.MM.YYYY (Year 1900 .. 2155)"},
+      {L"toolInfoStateErrorText", "Error: "},
+      {L"toolInfoStateErrorCode", "Error code: "},
+      {L"toolBarToggleTree", "toggle the tree window"},
+      {L"toolBarToggleHeader", "toggle the header window"},
+      {L"toolBarTogglePictures", "toggle pictures in display"},
+      {L"toolBarDtmHelp", "start DTM help"},
+      {L"toolBarUIHelp", "start user interface help"},
+      {L"navBarGoHome", "Go home"},
+      {L"navBarGoStart", "goto start"},
+      {L"navBarGoBack", "one step back"},
+      {L"navBarGoForward", "one step forward"},
+      {L"navBarGoLast", "goto last step"},
+      {L"navBarCloseButton", "Close"},
+  };
+  std::filesystem::remove(m_directory / "texts.xml");
+  Write("device.xml", Description(""));
+  EXPECT_EQ(Initialize(), S_FALSE);
+  for (const auto& [id, text] : builtIn) EXPECT_EQ(Gui(id), "S_OK '" + std::string(text) + "'");
+}
+
 TEST_F(LocalizedTexts, TheDefaultLanguageFillsInAndAChangeKeepsWhatItDoesNotReplace) {
   Load("", "<LANG ID='xx' DEFAULT='1'><SCOPE ID='SDKSTDGUI'>" + Labelled("a", "default") +
                Labelled("b", "default") + "</SCOPE></LANG>" +
@@ -57,19 +92,32 @@ TEST_F(LocalizedTexts, AScopeThatDoesNotKnowAnIdPassesItToAllOthers) {
   EXPECT_EQ(Gui(L"nowhere"), "S_FALSE -");
 }
 
-TEST_F(LocalizedTexts, IndentationNeverEndsUpInALabel) {
-  Load("", English("SDKSTDGUI", R"(
-    <ID NAME="inline">
-      <LABEL> a &amp; <![CDATA[<b>]]> </LABEL>
-    </ID>
-    <ID NAME="block">
-      <LABEL>
-        two
-        lines
-      </LABEL>
-    </ID>)"));
-  EXPECT_EQ(Gui(L"inline"), "S_OK ' a & <b> '");
-  EXPECT_EQ(Gui(L"block"), "S_OK 'two\nlines'");
+TEST_F(LocalizedTexts, TheLayoutOfTheFileNeverEndsUpInAText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {" a &amp; <![CDATA[<b>]]> ", " a & <b> "},
+      {" characters allowed", " characters allowed"},
+      {"Level\n    ", "Level"},
+      {"\n    Level", "Level"},
+      {"\n\t  Level  \n  ", "Level"},
+      {"  Level \n", "  Level"},
+      {"\n        two\n        lines\n      ", "two\nlines"},
+      {"one\n\n    paragraph  \n\n", "one\n\nparagraph"},
+      {"\n   \n", ""},
+  };
+  std::string variables, ids;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    variables += "<VAR_DEC VAR_ID='" + std::to_string(i) + "'/>";
+    ids += "<ID NAME='" + std::to_string(i) + "'><LABEL>" + cases[i].first + "</LABEL><TOOLTIP>" +
+           cases[i].first + "</TOOLTIP></ID>";
+  }
+  Load(variables, English("GLOBAL", ids) + English("SDKSTDGUI", ids));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::wstring id = std::to_wstring(i);
+    const std::string text = "'" + std::string(cases[i].second) + "'";
+    EXPECT_EQ(Gui(id.c_str()), "S_OK " + text) << cases[i].first;
+    EXPECT_EQ(ASK(GetParameterInfo, id, L"", L"", PAR_VARIABLE), "S_OK '' " + text + " 0 " + text + " '' ''")
+        << cases[i].first;
+  }
 }
 
 }  // namespace
