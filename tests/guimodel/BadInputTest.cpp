@@ -1,6 +1,12 @@
 // Broken and hostile files end in a result and a message, never in a crash, a hang or a leak of other files.
 #include <gmock/gmock.h>
 
+#include <new>
+#include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include "guimodel/localized/LocalizedReader.h"
 #include "support/Logger.h"
 #include "tests/guimodel/ModelTest.h"
 
@@ -202,6 +208,51 @@ TEST_F(BadInput, SchemasAndDtdsMayBeAnywhereButOnTheNetwork) {
               location + "'/><element name='ANYTHING'/></schema>");
     ExpectRefusedAsEitherFile(WithSchemaAt("includes.xsd"));
   }
+}
+
+// The library's own memory, which runs out once when told to.
+class FailingMemory : public xercesc::MemoryManager {
+ public:
+  void FailNext() { m_fail = true; }
+  bool Failed() const { return !m_fail && m_armed; }
+
+  void* allocate(XMLSize_t size) override {
+    if (std::exchange(m_fail, false)) {
+      m_armed = true;
+      throw xercesc::OutOfMemoryException();
+    }
+    return ::operator new(size);
+  }
+  void deallocate(void* block) override { ::operator delete(block); }
+  xercesc::MemoryManager* getExceptionMemoryManager() override { return this; }
+
+ private:
+  bool m_fail = false;
+  bool m_armed = false;
+};
+
+// The reader expects the library to throw its XMLException, and its own heap to run out; anything else, too,
+// ends the read as a failure.
+TEST(LocalizedReader, FailsWhenTheLibraryThrowsWhatNobodyExpects) {
+  const test::TempDirectory directory;
+  directory.Write("any.xsd", test::kLenientSchema);
+  const std::wstring texts =
+      directory.Write("texts.xml", test::LocalizedFile(English("SDKSTDGUI", ""))).native();
+  guimodel::ModelStore store;
+  ASSERT_TRUE(guimodel::ParseLocFile(texts, texts, L"en", store));
+
+  // This program holds one session of the library, which is ended to begin one on memory of ours.
+  static FailingMemory memory;
+  xercesc::XMLPlatformUtils::Terminate();
+  xercesc::XMLPlatformUtils::Initialize(xercesc::XMLUni::fgXercescDefaultLocale, nullptr, nullptr, &memory);
+  memory.FailNext();
+  const bool read = guimodel::ParseLocFile(texts, texts, L"en", store);
+  xercesc::XMLPlatformUtils::Terminate();
+  xercesc::XMLPlatformUtils::Initialize();
+
+  EXPECT_TRUE(memory.Failed());
+  EXPECT_FALSE(read);
+  EXPECT_EQ(store.guiLabels.First(L"navBarCloseButton")->Label(), L"Close");
 }
 
 }  // namespace
