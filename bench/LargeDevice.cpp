@@ -74,12 +74,12 @@ void WriteLanguage(std::ostream& out, const std::string& language, const char* w
 
 std::string Texts(int variables) {
   std::ostringstream out;
-  OpenRoot(out, "VORTILLOC", "vortilloc");
-  out << "<LANGUAGE_SUPPORT>\n";
+  out << "<LANGUAGE_SUPPORT xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'"
+      << " xsi:noNamespaceSchemaLocation='vortilloc.xsd'>\n";
   WriteLanguage(out, "en", "Setting", variables);
   WriteLanguage(out, "de", "Einstellung", variables);
   WriteLanguage(out, "ru", "Настройка", variables);
-  out << "</LANGUAGE_SUPPORT>\n</VORTILLOC>\n";
+  out << "</LANGUAGE_SUPPORT>\n";
   return out.str();
 }
 
