@@ -40,7 +40,10 @@ void TreeBindings::ResolvePlaceholders(ItemKey menu) {
     if (entries[index].changed) Rename({menu.module, record->children[index]}, entries[index].id);
   }
   for (size_t index = 0; index < entries.size(); ++index) {
-    com::Check(tree->UpdateMenuVisibilty(menu.module, record->children[index], entries[index].present));
+    const long child = record->children[index];
+    // The device reports variables, never the modules of the description; those stay the way to them.
+    const bool module = m_presentation.FindItemRecord({menu.module, child})->type == ITEM_MODULE;
+    com::Check(tree->UpdateMenuVisibilty(menu.module, child, entries[index].present || module));
   }
 }
 
