@@ -50,10 +50,15 @@ void TreeBindings::ResolvePlaceholders(ItemKey menu) {
 void TreeBindings::Rename(ItemKey key, const std::wstring& id) {
   const bool bound = m_items.contains(key);
   Release(key);
-  m_presentation.FindItemRecord(key)->id = id;
+  TreeItemRecord& record = *m_presentation.FindItemRecord(key);
+  record.id = id;
   const auto tree = m_presentation.Tree();
-  com::Check(
-      tree->UpdateLabel(key.module, key.item, com::Bstr(ReadVariableInfo(*m_session.model, id).label)));
+  const ItemInfo info = ReadVariableInfo(*m_session.model, id);
+  // A variable whose label the device chooses has none of its own: without its table and the observed key
+  // the row would stay empty.
+  record.conditionalLabel = info.conditionalLabel;
+  if (info.conditionalLabel) LoadConditionalLabels(*m_session.model, *tree, key, id);
+  com::Check(tree->UpdateLabel(key.module, key.item, com::Bstr(info.label)));
   ShowNoValue(*tree, key);  // what stands there belongs to another variable
   if (bound) Bind(key);
 }

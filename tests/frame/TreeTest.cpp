@@ -113,6 +113,15 @@ TEST_F(Tree, PlaceholdersShowTheVariablesThatTheDeviceReports) {
   EXPECT_EQ(frame.Value("deMode"), "deOn ---");
 }
 
+TEST_F(Tree, APlaceholderTakesTheLabelThatTheDeviceChoosesForItsVariable) {
+  DescribeDevice({}, More({"Count", "__1"}));
+  sdk->Set(L"Shape", Fact::LabelRef, L"tank");
+  sdk->Set(L"More", Fact::MenuItems, sim::MenuItems({{L"Count"}, {L"Shape"}}));
+  Start();
+  frame.Expand("More");
+  EXPECT_THAT(frame.Rows(), ElementsAre("Basic", "Setup", "About", "More", "Count", "Tank"));
+}
+
 TEST_F(Tree, AModuleBesidePlaceholdersStaysThoughTheDeviceDoesNotReportIt) {
   DescribeDevice(
       {},
