@@ -1,5 +1,8 @@
 #include "bars/header/HeaderPictures.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "bars/header/Resources.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Table.h"
@@ -10,9 +13,14 @@ namespace {
 
 SIZE SizeOf(const CTransparentImage& picture) { return picture.GetImageSize().value_or(SIZE{}); }
 
+bool CanBeRead(const std::wstring& file) {
+  return std::ifstream(std::filesystem::path(file), std::ios::binary).is_open();
+}
+
 void PlacePicture(const CTransparentImage& picture, long x, bool shown) {
   if (!picture.Handle()) return;
-  ui::Show(picture.Handle(), shown);
+  // Without a picture the window would show a cross.
+  ui::Show(picture.Handle(), shown && picture.GetImageSize());
   ui::Move(picture.Handle(), ui::RectAt(x, 0, SizeOf(picture).cx, SizeOf(picture).cy));
 }
 
@@ -33,8 +41,11 @@ void HeaderPictures::Load(const ui::Dialog& header, const FieldContext& context,
     Logger::Log(L"EXCEPTION: HeaderBase initialize failed (Logo)");
   }
   m_right.Subclass(header.Item(IDC_RIGHT_PICTURE));
-  if (m_vendorLogoFile.empty() || !m_right.LoadFromFile(m_vendorLogoFile)) {
+  if (m_vendorLogoFile.empty() || !CanBeRead(m_vendorLogoFile)) {
     m_right.LoadFromResource(IDB_BUILT_IN_LOGO);
+  } else if (!m_right.LoadFromFile(m_vendorLogoFile)) {
+    // The device maker's logo is there but broken: no other maker's stands in for it.
+    m_right.Clear();
   }
   if (context.model) LoadDevicePicture(header.Item(IDC_LEFT_PICTURE), *context.model, status);
 }

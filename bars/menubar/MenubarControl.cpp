@@ -40,8 +40,8 @@ HRESULT CMenubarControl::BuildDeviceBar(IGuiXmlModel* model) {
   com::Variant table;
   const HRESULT result = model ? model->GetMenubarItems(table.Put()) : S_FALSE;
   const std::optional<MenuTree> tree = SUCCEEDED(result) ? ReadMenuTree(table) : std::nullopt;
-  // A model without rows leaves an earlier device's bar in place, though not the initial one.
-  if (std::exchange(m_hasDeviceBar, true) && model && !tree) return result;
+  // Without rows the bar is empty: the commands of the bar before, and those of the initial one, are gone,
+  // and an item that does nothing would only mislead.
 
   ui::Menu bar(CreateMenu());
   auto appendPopup = [&](HMENU parent, ui::Menu popup, const MenubarItemRow& row) {

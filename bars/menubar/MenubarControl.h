@@ -60,7 +60,6 @@ class CMenubarControl : public com::Extends<ax::CompositeControl, IMenuBarCtrl, 
   bool m_writable = true;
 
   MenuStrip m_strip{*this};
-  bool m_hasDeviceBar = false;
   MenuCommands m_commands;
   Observers m_observers;
   ExternMenu m_extern{m_strip};

@@ -6,6 +6,11 @@ bool CTransparentImage::LoadFromFile(const std::wstring& path) { return Show(Rea
 
 bool CTransparentImage::LoadFromResource(UINT id) { return Show(ReadPictureResource(com::ThisModule(), id)); }
 
+void CTransparentImage::Clear() {
+  m_picture.reset();
+  if (Handle()) InvalidateRect(Handle(), nullptr, FALSE);
+}
+
 std::optional<SIZE> CTransparentImage::GetImageSize() const {
   return m_picture ? std::optional(m_picture->Size()) : std::nullopt;
 }

@@ -15,6 +15,8 @@ class CTransparentImage : public ui::Window {
   bool LoadFromFile(const std::wstring& path);
   // A bitmap resource of this module.
   bool LoadFromResource(UINT id);
+  // Forgets the picture.
+  void Clear();
 
   // Nothing without a picture.
   std::optional<SIZE> GetImageSize() const;

@@ -25,13 +25,20 @@ long Scroll(const ScrollState& bar, WPARAM request, long line) {
   return position < lastPage ? position - position % notch : position;
 }
 
+// Beyond maximum - page the view would show less than a page of content, or none, while the thumb stood
+// elsewhere.
+long ClampToLastPage(const ScrollState& bar, long position) {
+  return std::max(0L, std::min(position, bar.maximum - bar.page));
+}
+
 }  // namespace
 
-long ScrollHorizontally(const ScrollState& bar, WPARAM request) { return Scroll(bar, request, bar.page); }
+long ScrollHorizontally(const ScrollState& bar, WPARAM request) {
+  return ClampToLastPage(bar, Scroll(bar, request, bar.page));
+}
 
 long ScrollVertically(const ScrollState& bar, WPARAM request) {
-  const long position = Scroll(bar, request, bar.page / kVerticalLinesPerPage);
-  return std::max(0L, std::min(position, bar.maximum - bar.page));
+  return ClampToLastPage(bar, Scroll(bar, request, bar.page / kVerticalLinesPerPage));
 }
 
 std::optional<ScrollKey> ScrollKeyOf(WPARAM virtualKey, bool controlHeld) {

@@ -47,8 +47,7 @@ void ScrollBars::Fit(SIZE content) {
     const bool wasShown = std::exchange(bar.shown, Page(index) < length);
     bar.maximum = length + kMarginAfterContent;
     // Content that has shrunk must not leave the view behind its end.
-    const long limit = index == SB_HORZ ? bar.maximum : bar.maximum - Page(index);
-    bar.position = bar.shown ? std::min(bar.position, limit) : 0;
+    bar.position = bar.shown ? std::clamp(bar.position, 0L, bar.maximum - Page(index)) : 0;
     if (bar.shown || wasShown) Publish(index);
   }
 }

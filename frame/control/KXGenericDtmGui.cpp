@@ -35,6 +35,7 @@ void CKXGenericDtmGui::OnFinalRelease() {
 }
 
 void CKXGenericDtmGui::OnInitDialog() {
+  m_background.Read(ClientSite().Get());
   m_panels.Create(Unknown(), Handle());
   if (!m_deviceDirectory) return;
   // Initialize came before the window.
@@ -173,6 +174,14 @@ STDMETHODIMP CKXGenericDtmGui::GetHostedModules(VARIANT* modules) {
   });
 }
 
+STDMETHODIMP CKXGenericDtmGui::OnAmbientPropertyChange(DISPID property) {
+  return GuardAlive([&] {
+    if (property != DISPID_AMBIENT_BACKCOLOR && property != DISPID_UNKNOWN) return;
+    m_background.Read(ClientSite().Get());
+    if (Handle()) InvalidateRect(Handle(), nullptr, TRUE);
+  });
+}
+
 ui::Result CKXGenericDtmGui::OnMessage(const ui::Message& message) {
   CompositeControl::OnMessage(message);
   const auto first = reinterpret_cast<HWND>(message.wParam);
@@ -189,6 +198,8 @@ ui::Result CKXGenericDtmGui::OnMessage(const ui::Message& message) {
       if (!m_keyboard.IsMovingFocus()) ActivateMdiChildAround(SiteWindow());
       return 0;
     case WM_TIMER: OnStartupTimer(); return 0;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC: return m_background.Paint(reinterpret_cast<HDC>(message.wParam));
     default: return m_panels.OnMessage(message);
   }
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "dispbase/observer/BaseDtmObject.h"
+#include "frame/control/AmbientBackground.h"
 #include "frame/control/Splash.h"
 #include "frame/input/Keyboard.h"
 #include "frame/manager/GuiPanelManager.h"
@@ -38,6 +39,9 @@ class CKXGenericDtmGui : public com::Extends<ax::CompositeControl, IKXGenericDtm
   STDMETHODIMP Reserved12() override { return S_OK; }
   STDMETHODIMP Reserved13() override { return S_OK; }
   STDMETHODIMP Reserved14() override { return S_OK; }
+
+  // IOleControl
+  STDMETHODIMP OnAmbientPropertyChange(DISPID property) override;
 
   // ISDKModule2
   STDMETHODIMP GetHostedModules(VARIANT* modules) override;
@@ -77,6 +81,7 @@ class CKXGenericDtmGui : public com::Extends<ax::CompositeControl, IKXGenericDtm
   bool IsWritable() const { return m_userMayWrite && !m_dataSetLocked && !m_guiLocked; }
 
   ui::Library m_richEdit;  // the panes measure texts with it
+  AmbientBackground m_background;
   CGuiPanelManager m_panels;
   Splash m_splash{*this};
   Keyboard m_keyboard{*this, m_panels.GetPanes()};

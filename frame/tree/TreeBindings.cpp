@@ -40,17 +40,25 @@ void TreeBindings::ResolvePlaceholders(ItemKey menu) {
     if (entries[index].changed) Rename({menu.module, record->children[index]}, entries[index].id);
   }
   for (size_t index = 0; index < entries.size(); ++index) {
-    com::Check(tree->UpdateMenuVisibilty(menu.module, record->children[index], entries[index].present));
+    const long child = record->children[index];
+    // The device reports variables, never the modules of the description; those stay the way to them.
+    const bool module = m_presentation.FindItemRecord({menu.module, child})->type == ITEM_MODULE;
+    com::Check(tree->UpdateMenuVisibilty(menu.module, child, entries[index].present || module));
   }
 }
 
 void TreeBindings::Rename(ItemKey key, const std::wstring& id) {
   const bool bound = m_items.contains(key);
   Release(key);
-  m_presentation.FindItemRecord(key)->id = id;
+  TreeItemRecord& record = *m_presentation.FindItemRecord(key);
+  record.id = id;
   const auto tree = m_presentation.Tree();
-  com::Check(
-      tree->UpdateLabel(key.module, key.item, com::Bstr(ReadVariableInfo(*m_session.model, id).label)));
+  const ItemInfo info = ReadVariableInfo(*m_session.model, id);
+  // A variable whose label the device chooses has none of its own: without its table and the observed key
+  // the row would stay empty.
+  record.conditionalLabel = info.conditionalLabel;
+  if (info.conditionalLabel) LoadConditionalLabels(*m_session.model, *tree, key, id);
+  com::Check(tree->UpdateLabel(key.module, key.item, com::Bstr(info.label)));
   ShowNoValue(*tree, key);  // what stands there belongs to another variable
   if (bound) Bind(key);
 }

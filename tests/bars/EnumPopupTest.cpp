@@ -163,5 +163,56 @@ TEST_F(EnumPopups, ALabelOfTheBarIsNotDrawnAgainInsideAnOpenPopup) {
   EXPECT_EQ(draw(bar, 1, 20), background);
 }
 
+// Sets system colours for as long as it lives.
+class SystemColours {
+ public:
+  explicit SystemColours(std::vector<std::pair<int, COLORREF>> colours) {
+    for (const auto& [element, colour] : colours) {
+      m_elements.push_back(element);
+      m_before.push_back(GetSysColor(element));
+      m_after.push_back(colour);
+    }
+    SetSysColors(static_cast<int>(m_elements.size()), m_elements.data(), m_after.data());
+  }
+  ~SystemColours() { SetSysColors(static_cast<int>(m_elements.size()), m_elements.data(), m_before.data()); }
+
+ private:
+  std::vector<int> m_elements;
+  std::vector<COLORREF> m_before, m_after;
+};
+
+TEST_F(EnumPopups, LabelsLieOnTheButtonFaceAndRiseUnderTheMouseOrTheKeyboard) {
+  const SystemColours colours({{COLOR_BTNFACE, RGB(10, 200, 30)},
+                               {COLOR_BTNHIGHLIGHT, RGB(250, 250, 5)},
+                               {COLOR_BTNSHADOW, RGB(90, 5, 90)},
+                               {COLOR_MENU, RGB(200, 0, 0)},
+                               {COLOR_MENUBAR, RGB(200, 0, 0)},
+                               {COLOR_HIGHLIGHT, RGB(0, 0, 200)}});
+  Load();
+  const ui::MemoryDc dc(CreateCompatibleDC(nullptr));
+  const ui::Bitmap canvas(CreateCompatibleBitmap(ui::ClientDc(nullptr), 100, 20));
+  const ui::Selection selection(dc.get(), canvas.get());
+  // The pixels at the top left corner, inside the frame, and at the bottom right corner.
+  auto draw = [&](HMENU parent, UINT state, POINT mouse) {
+    SetCursorPos(mouse.x, mouse.y);
+    PatBlt(dc.get(), 0, 0, 100, 20, BLACKNESS);
+    DRAWITEMSTRUCT item = {.CtlType = ODT_MENU,
+                           .itemID = HandleToULong(GetSubMenu(parent, 0)),
+                           .itemState = state,
+                           .hwndItem = reinterpret_cast<HWND>(parent),
+                           .hDC = dc.get(),
+                           .rcItem = ui::RectAt(0, 0, 100, 20)};
+    SendMessageW(Window(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item));
+    return std::vector{GetPixel(dc.get(), 0, 0), GetPixel(dc.get(), 3, 10), GetPixel(dc.get(), 99, 19)};
+  };
+  const COLORREF face = RGB(10, 200, 30), highlight = RGB(250, 250, 5), shadow = RGB(90, 5, 90);
+  const HMENU bar = GetMenu(Window());
+  const POINT away = {500, 500}, over = {50, 10};
+  EXPECT_THAT(draw(bar, 0, away), ElementsAre(face, face, face));
+  EXPECT_THAT(draw(bar, ODS_SELECTED, over), ElementsAre(highlight, face, shadow));
+  EXPECT_THAT(draw(GetSubMenu(bar, 0), ODS_SELECTED, away), ElementsAre(highlight, face, shadow));
+  EXPECT_THAT(draw(GetSubMenu(bar, 0), 0, away), ElementsAre(face, face, face));
+}
+
 }  // namespace
 }  // namespace bars_test

@@ -263,6 +263,10 @@ TEST_F(Header, ThePicturesAreThoseOfTheDescriptionOrTheBuiltInLogoAlone) {
   DescribePictures("missing.png", "vortil.xml");
   Initialize(1);
   EXPECT_EQ(Picture(kLeftPicture) + " " + Picture(kRightPicture), "hidden 7,193");
+  // A logo that is there but no picture shows nothing, and leaves its room to the fields.
+  DescribePictures("vortil.xml", "device.png");
+  Initialize(1);
+  EXPECT_EQ(Picture(kLeftPicture) + " " + Picture(kRightPicture), "0,72 hidden");
 }
 
 TEST_F(Header, ItsColourAlsoShowsThroughThePictures) {

@@ -55,13 +55,21 @@ TEST_F(Menubar, TheUserChoosesWithTheMouseAndTheApplicationStaysActive) {
   EXPECT_EQ(GetActiveWindow(), top.Handle());
 }
 
-TEST_F(Menubar, WithoutRowsTheBarStaysButDoesNothingAndWithoutAModelItIsEmpty) {
+TEST_F(Menubar, WithoutRowsOrWithoutAModelTheBarHasNoItemThatWouldDoNothing) {
   DescribeBar("");
   LoadResources();
   EXPECT_EQ(Load(), S_FALSE);
-  EXPECT_EQ(Bar(), kDeviceBar);
+  EXPECT_EQ(Bar(), "");
   Command(1324);
   EXPECT_THAT(TakeCommands(top), IsEmpty());
+
+  // Nor does the first bar of a control keep its "Help" and "Contents".
+  ax::HostWindow first;
+  first.Create(top.Handle(), progid::kMenuBar, {0, 0, 600, 19});
+  EXPECT_EQ(first.Control<IMenuBarCtrl>()->LoadDtmMenu(model.Get(), Top(), &height), S_FALSE);
+  EXPECT_EQ(Outline(GetMenu(first.ControlWindow())), "");
+  first.Destroy();
+
   EXPECT_EQ(control->LoadDtmMenu(model.Get(), Top(), nullptr), E_POINTER);
   EXPECT_EQ(control->LoadDtmMenu(nullptr, Top(), &height), S_FALSE);
   EXPECT_EQ(Bar(), "");

@@ -92,23 +92,24 @@ TEST(FieldLayout, FillsColumnsFromTheTop) {
 }
 
 TEST(Scrolling, MovesByLinesAndPagesWithinTheRange) {
+  // Neither bar goes beyond maximum - page, where the last page of the content ends.
   const struct {
     WPARAM request;
     long from, down, right;
   } cases[] = {
-      {SB_LINEDOWN, 0, 75, 400},
-      {SB_LINEDOWN, 125, 198, 525},
-      {SB_LINEDOWN, 126, 201, 530},
-      {SB_LINEDOWN, 500, 530, 530},
+      {SB_LINEDOWN, 0, 75, 130},
+      {SB_LINEDOWN, 125, 198, 130},
+      {SB_LINEDOWN, 126, 201, 130},
+      {SB_LINEDOWN, 500, 530, 130},
       {SB_LINEUP, 530, 453, 130},
       {SB_LINEUP, 74, 0, 0},
-      {SB_PAGEDOWN, 3, 303, 403},
-      {SB_PAGEDOWN, 303, 530, 530},
+      {SB_PAGEDOWN, 3, 303, 130},
+      {SB_PAGEDOWN, 303, 530, 130},
       {SB_PAGEUP, 500, 198, 100},
       {SB_PAGEUP, 299, 0, 0},
       {MAKEWPARAM(SB_THUMBTRACK, 101), 0, 99, 100},
       {SB_TOP, 99, 0, 0},
-      {SB_BOTTOM, 0, 530, 530},
+      {SB_BOTTOM, 0, 530, 130},
       {SB_ENDSCROLL, 120, 120, 120},
   };
   for (const auto& c : cases) {
@@ -117,6 +118,13 @@ TEST(Scrolling, MovesByLinesAndPagesWithinTheRange) {
   }
   EXPECT_EQ(ScrollVertically({0, 100, 300}, SB_BOTTOM), 0);
   EXPECT_EQ(ScrollVertically({0, 100, 0}, SB_LINEDOWN), 0);
+  // A line to the right is a whole page, up to the last one.
+  std::vector<long> steps = {0};
+  for (int step = 0; step < 3; ++step)
+    steps.push_back(ScrollHorizontally({steps.back(), 1330, 400}, SB_LINERIGHT));
+  EXPECT_THAT(steps, testing::ElementsAre(0, 400, 800, 930));
+  EXPECT_EQ(ScrollHorizontally({800, 1330, 400}, SB_PAGERIGHT), 930);
+  EXPECT_EQ(ScrollHorizontally({930, 1330, 400}, SB_LINELEFT), 528);
 }
 
 }  // namespace

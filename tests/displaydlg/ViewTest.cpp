@@ -58,11 +58,12 @@ TEST_F(View, ShowsTheBarsThatTheContentNeeds) {
   }
   Send(WM_VSCROLL, SB_BOTTOM);
   Send(WM_HSCROLL, SB_LINERIGHT);
-  EXPECT_EQ(Scrolled(), std::pair(400, 530));
+  EXPECT_EQ(Scrolled(), std::pair(130, 530));
+  EXPECT_EQ(GetScrollPos(display.Window(), SB_HORZ), 130);
 
   display.Resize(450, 850);
   EXPECT_EQ(Bars(), WS_HSCROLL);
-  EXPECT_EQ(Scrolled(), std::pair(400, 0));
+  EXPECT_EQ(Scrolled(), std::pair(80, 0));
   display.Resize(510, 850);
   EXPECT_EQ(Bars(), 0u);
   EXPECT_EQ(Scrolled(), std::pair(0, 0));
@@ -96,12 +97,12 @@ TEST_F(View, ScrollsByWheelAndKeysWhileItIsActive) {
   EXPECT_EQ(Send(WM_CHAR, VK_PRIOR), 0);
   keys[VK_CONTROL] = 0;
   SetKeyboardState(keys);
-  EXPECT_EQ(Scrolled(), std::pair(400, 225));
+  EXPECT_EQ(Scrolled(), std::pair(130, 225));
 
   display->DisplayActivation(FALSE);
   EXPECT_EQ(Send(WM_VSCROLL, SB_TOP), 1);
   display->DisplayActivation(TRUE);
-  EXPECT_EQ(Scrolled(), std::pair(400, 225));
+  EXPECT_EQ(Scrolled(), std::pair(130, 225));
 }
 
 TEST_F(View, GivesASingleModuleTheWholeWindowAndNoBars) {

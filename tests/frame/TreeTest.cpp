@@ -113,6 +113,28 @@ TEST_F(Tree, PlaceholdersShowTheVariablesThatTheDeviceReports) {
   EXPECT_EQ(frame.Value("deMode"), "deOn ---");
 }
 
+TEST_F(Tree, APlaceholderTakesTheLabelThatTheDeviceChoosesForItsVariable) {
+  DescribeDevice({}, More({"Count", "__1"}));
+  sdk->Set(L"Shape", Fact::LabelRef, L"tank");
+  sdk->Set(L"More", Fact::MenuItems, sim::MenuItems({{L"Count"}, {L"Shape"}}));
+  Start();
+  frame.Expand("More");
+  EXPECT_THAT(frame.Rows(), ElementsAre("Basic", "Setup", "About", "More", "Count", "Tank"));
+}
+
+TEST_F(Tree, AModuleBesidePlaceholdersStaysThoughTheDeviceDoesNotReportIt) {
+  DescribeDevice(
+      {},
+      "<MENU MENU_REF='More' PARDIS_REF='SetupPage'/><MENU_DEC MENU_ID='More'>"
+      "<VARIABLE_NAV VAR_REF='__1' PARDIS_REF='SetupPage'/><MODULE_NAV MOD_REF='Plot'/></MENU_DEC>");
+  sdk->Set(L"More", Fact::MenuItems, sim::MenuItems({{L"Level"}}));
+  Start();
+  frame.Expand("More");
+  EXPECT_THAT(frame.Rows(), ElementsAre("Basic", "Setup", "About", "More", "Level", "Plot"));
+  sdk->Set(L"More", Fact::MenuItems, sim::MenuItems({{L"Mode"}}));
+  EXPECT_THAT(frame.Rows(), ElementsAre("Basic", "Setup", "About", "More", "Mode", "Plot"));
+}
+
 TEST_F(Tree, AMenuThatContainsItselfIsNotEnteredAgain) {
   DescribeDevice({},
                  "<MENU MENU_REF='More'/><MENU_DEC MENU_ID='More'><MENU MENU_REF='Inner'/></MENU_DEC>"

@@ -1,7 +1,10 @@
 // The splash, the panes, the keyboard, and the commands that leave the frame.
+#include <olectl.h>
+
 #include <filesystem>
 
 #include "platform/text/Encoding.h"
+#include "platform/ui/Drawing.h"
 #include "tests/common/Heap.h"
 #include "tests/frame/FrameTest.h"
 
@@ -27,6 +30,63 @@ TEST_F(Panes, TheSplashShowsTheDevicesPictureUntilTheStart) {
   frame.WaitForStart();
   EXPECT_FALSE(IsWindowVisible(GetDlgItem(frame.Window(), kSplashImage + 1)));
   EXPECT_GT(WidthOf(frame.NavigationBar()), 700);
+}
+
+// A container whose background is its own.
+class ColouredSite : public com::Object<IOleClientSite, IDispatch> {
+ public:
+  explicit ColouredSite(OLE_COLOR colour) : m_colour(colour) {}
+
+  STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
+  STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
+  STDMETHODIMP GetContainer(IOleContainer**) override { return E_NOINTERFACE; }
+  STDMETHODIMP ShowObject() override { return S_OK; }
+  STDMETHODIMP OnShowWindow(BOOL) override { return S_OK; }
+  STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
+
+  STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+  STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
+                      UINT*) override {
+    if (id != DISPID_AMBIENT_BACKCOLOR) return DISP_E_MEMBERNOTFOUND;
+    com::Put(result, com::Variant(static_cast<long>(m_colour)));
+    return S_OK;
+  }
+
+ private:
+  OLE_COLOR m_colour;
+};
+
+TEST_F(Panes, TheWindowAndItsStaticsTakeTheBackgroundOfTheContainer) {
+  UseExample();
+  frame.Initialize();
+  const auto object = com::Query<IOleObject>(frame.module);
+  com::Ptr<IOleClientSite> site;
+  object->GetClientSite(site.Put());
+  const HWND splashText = GetDlgItem(frame.Window(), kSplashImage + 1);
+  for (const auto& [ambient, colour] :
+       {std::pair<OLE_COLOR, COLORREF>(RGB(200, 220, 250), RGB(200, 220, 250)),
+        {0x80000000 | COLOR_WINDOW, GetSysColor(COLOR_WINDOW)}}) {
+    object->SetClientSite(com::Make<ColouredSite>(ambient).Get());
+    com::Query<IOleControl>(frame.module)->OnAmbientPropertyChange(DISPID_AMBIENT_BACKCOLOR);
+    object->SetClientSite(site.Get());
+
+    const ui::ClientDc dc(frame.Window());
+    for (const UINT message : {WM_CTLCOLORDLG, WM_CTLCOLORSTATIC}) {
+      SetBkColor(dc, RGB(1, 2, 3));
+      const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(frame.Window(), message,
+                                                               reinterpret_cast<WPARAM>(static_cast<HDC>(dc)),
+                                                               reinterpret_cast<LPARAM>(splashText)));
+      LOGBRUSH drawn{};
+      ASSERT_TRUE(GetObjectW(brush, sizeof(drawn), &drawn));
+      EXPECT_EQ(drawn.lbColor, colour);
+      EXPECT_EQ(GetBkColor(dc), colour);
+    }
+    RedrawWindow(frame.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_EQ(GetPixel(dc, 1, 1), colour);
+  }
+  frame.WaitForStart();
 }
 
 TEST_F(Panes, TheTreeTakesAFifthUntilTheUserMovesTheBar) {

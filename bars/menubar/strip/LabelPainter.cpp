@@ -10,13 +10,6 @@ namespace {
 
 constexpr int kLabelMargin = 2;
 
-// That of the rest of the bar, which the system paints. In the classic scheme it is the button face.
-int BarColour() {
-  BOOL flat = FALSE;
-  SystemParametersInfoW(SPI_GETFLATMENU, 0, &flat, 0);
-  return flat ? COLOR_MENUBAR : COLOR_MENU;
-}
-
 bool IsUnderMouse(HDC dc, RECT rect) {
   POINT origin{}, mouse{};
   if (!GetDCOrgEx(dc, &origin) || !GetCursorPos(&mouse)) return false;
@@ -55,27 +48,27 @@ void LabelPainter::Measure(MEASUREITEMSTRUCT& item, int height) const {
 
 void LabelPainter::Draw(const DRAWITEMSTRUCT& item, bool onBar) {
   const Item drawn = {item.itemID, item.rcItem, (item.itemState & (ODS_GRAYED | ODS_DISABLED)) != 0};
-  if (!onBar) {
-    // Like its neighbours in the open popup, so that the keyboard's place shows too.
-    return DrawFlat(item.hDC, drawn, item.itemState & ODS_SELECTED ? COLOR_HIGHLIGHT : COLOR_MENU);
+  // Only a label of the bar takes the frame away from the one before: an open popup has its own device
+  // context, into which no label of the bar belongs.
+  if (onBar) {
+    if (const auto last = std::exchange(m_lastOnBar, drawn)) DrawFlat(item.hDC, *last);
   }
-  if (const auto last = std::exchange(m_lastOnBar, drawn)) DrawFlat(item.hDC, *last, BarColour());
-  DrawFlat(item.hDC, drawn, BarColour());
-  if (IsUnderMouse(item.hDC, item.rcItem)) {
+  DrawFlat(item.hDC, drawn);
+  // In an open popup the keyboard's place shows the same way as the mouse's.
+  if (IsUnderMouse(item.hDC, item.rcItem) || (!onBar && (item.itemState & ODS_SELECTED))) {
     RECT frame = item.rcItem;
-    DrawEdge(item.hDC, &frame, BDR_RAISEDINNER, BF_RECT);
+    DrawEdge(item.hDC, &frame, BDR_RAISEDINNER, BF_RECT);  // highlight top left, shadow bottom right
   }
 }
 
-void LabelPainter::DrawFlat(HDC dc, const Item& item, int background) const {
-  FillRect(dc, &item.rect, GetSysColorBrush(background));
+void LabelPainter::DrawFlat(HDC dc, const Item& item) const {
+  FillRect(dc, &item.rect, GetSysColorBrush(COLOR_BTNFACE));
   const ui::Font font = ui::MakeIconTitleFont();
   const std::wstring text = WithoutMnemonics(LabelOf(item.id));
   const int saved = SaveDC(dc);
   SelectObject(dc, font.get());
   SetBkMode(dc, TRANSPARENT);
-  const int ink = background == COLOR_HIGHLIGHT ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
-  SetTextColor(dc, GetSysColor(item.grayed ? COLOR_GRAYTEXT : ink));
+  SetTextColor(dc, GetSysColor(item.grayed ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
   const SIZE size = ui::TextExtent(dc, text);
   TextOutW(dc, item.rect.left + (ui::Width(item.rect) - size.cx) / 2,
            item.rect.top + (ui::Height(item.rect) - size.cy) / 2, text.c_str(),

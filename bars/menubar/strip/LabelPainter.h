@@ -1,4 +1,5 @@
-// Measures and draws the labels of owner-drawn popups: centred, and raised under the mouse.
+// Measures and draws the labels of owner-drawn popups: centred on the button face, and raised under the
+// mouse.
 #pragma once
 
 #include <map>
@@ -30,7 +31,7 @@ class LabelPainter {
   };
 
   std::wstring LabelOf(UINT itemId) const;
-  void DrawFlat(HDC dc, const Item& item, int background) const;
+  void DrawFlat(HDC dc, const Item& item) const;
 
   std::map<HMENU, std::wstring> m_labels;
   // Drawn again with the next one, which takes its raised frame away.
