@@ -29,7 +29,7 @@ TEST_F(EnumPopups, APopupOpensOnlyWhileAllFourFactsAllowIt) {
   Load();
   EXPECT_EQ(Bar(), "*(*( m=1324  mm=1325+  ft=1326) Open=1327) *()!");
   EXPECT_THAT(sdk->Observed(L"Mode", sim::kOnline),
-              ElementsAre(Fact::Value, Fact::Validity, Fact::ValidItems, Fact::PopupState));
+              ElementsAre(Fact::Validity, Fact::PopupState, Fact::ValidItems, Fact::Value));
   sdk->Set(L"Mode", Fact::ValidItems, sim::ValidItems({0, 1}));
   sdk->Send(L"Mode", Fact::Value, com::Variant());
   EXPECT_THAT(Bar(), testing::EndsWith(" *()!"));
