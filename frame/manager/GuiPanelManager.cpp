@@ -25,15 +25,20 @@ void CGuiPanelManager::Create(IUnknown* frame, HWND commandWindow) {
 }
 
 void CGuiPanelManager::SetSDK(const std::wstring& moduleId, long functionId, const std::wstring& initString,
-                              com::Ptr<ISDKManager> manager, const std::wstring& language) {
+                              com::Ptr<ISDKManager> manager) {
   WhenIdle([=, this] {
     m_session.moduleId = moduleId;
     m_session.functionId = functionId;
     m_session.initString = initString;
-    if (!m_started) m_session.language = language;
     m_session.manager = manager;
     m_session.processing.Reset();
     if (manager) manager->GetDDProcessing(m_session.processing.Put());
+  });
+}
+
+void CGuiPanelManager::SetDeviceLanguage(const std::wstring& language) {
+  WhenIdle([=, this] {
+    if (!m_started) m_session.language = language;
   });
 }
 

@@ -37,6 +37,18 @@ TEST_F(Life, ShutdownBeforeTheTimerStartsNothing) {
   ExpectNothingLeft(frame);
 }
 
+TEST_F(Life, InitializeReadsTheDirectoryObservesAndThenReadsTheEnvironment) {
+  EXPECT_EQ(frame.Initialize(L"LabelModuleID=LabelModule"), S_OK);
+  EXPECT_THAT(sdk->journal.TakeCalls({"Environment", "Directory", "Language", "Advise", "Activate",
+                                      "DDProcessing", "CallFunction"}),
+              ElementsAre("GetEnvironment", "GetDirectory",  // for the splash
+                          "Advise __MVX__FDTUserLevel:1", "Activate __MVX__FDTUserLevel:1",
+                          "Advise __MVX__DATASETLOCKSTATE:1", "Activate __MVX__DATASETLOCKSTATE:1",
+                          "Advise __MVX__DISABLEDFUNCTIONIDS:1", "Activate __MVX__DISABLEDFUNCTIONIDS:1",
+                          "GetDDProcessing", "GetEnvironment", "GetDirectory", "GetLanguage",
+                          "CallFunction LabelModule"));
+}
+
 TEST_F(Life, ShutdownMayComeAfterTheWindowHasGone) {
   UseExample();
   model.Reset();
