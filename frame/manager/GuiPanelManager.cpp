@@ -65,6 +65,7 @@ void CGuiPanelManager::Shutdown() {
   m_calls.RunWhenIdle([this] {
     m_presenter.Disconnect();
     m_bindings.ReleaseAll();
+    m_presenter.LeaveMenus();
     m_presentation.Clear();
     m_panes.header.Disconnect(false);
     m_panes.menuBar.Disconnect();
@@ -99,13 +100,14 @@ void CGuiPanelManager::ApplyConnectionStatus() {
     if (!std::exchange(m_disabledByStatus, true)) {
       m_presenter.Disconnect();
       m_bindings.SuspendAll();
+      m_presenter.LeaveMenus();
       m_panes.header.Disconnect(true);
     }
     m_panes.Disable();
   }
   m_panes.displays.OnConnectionStatusChange();
-  m_panes.toolbar.OnConnectionStatusChange();
   m_panes.header.OnConnectionStatusChange();
+  m_panes.toolbar.OnConnectionStatusChange();
 }
 
 void CGuiPanelManager::ChangeLanguage(const std::wstring& language) {
