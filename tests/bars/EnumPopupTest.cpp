@@ -46,6 +46,24 @@ TEST_F(EnumPopups, APopupOpensOnlyWhileAllFourFactsAllowIt) {
   EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
 }
 
+TEST_F(EnumPopups, EachRegistersItsFourBindingsInTurnAndAllAreSwitchedOnAfterTheBuild) {
+  sdk->journal.TakeCalls();
+  Load();
+  const auto each = [](const char* operation) {
+    std::vector<std::string> calls;
+    for (const char* variable : {"Unit", "Mode"}) {
+      for (const char* kind : {":5", ":14", ":8", ":1"})
+        calls.push_back(std::string(operation) + " " + variable + kind);
+    }
+    return calls;
+  };
+  std::vector<std::string> expected = each("Advise");
+  std::ranges::copy(each("Activate"), std::back_inserter(expected));
+  EXPECT_EQ(sdk->journal.TakeCalls({"Advise", "Activate"}), expected);
+  control->Disconnect();
+  EXPECT_EQ(sdk->journal.TakeCalls({"Unadvise"}), each("Unadvise"));
+}
+
 TEST_F(EnumPopups, WhatChangesNothingLeavesThePopupAlone) {
   Load();
   const HMENU before = Units();
