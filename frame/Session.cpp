@@ -3,10 +3,25 @@
 #include "platform/com/Bstr.h"
 
 namespace frame {
+namespace {
+
+com::Ptr<ISDKEnvironment> GetEnvironment(ISDKManager* manager) {
+  com::Ptr<ISDKEnvironment> environment;
+  if (manager && FAILED(manager->GetEnvironment(environment.Put()))) environment.Reset();
+  return environment;
+}
+
+}  // namespace
+
+std::wstring ReadDirectory(ISDKManager* manager) {
+  com::Bstr directory;
+  if (const auto environment = GetEnvironment(manager)) environment->GetDirectory(directory.Put());
+  return directory.Text();
+}
 
 Environment ReadEnvironment(ISDKManager* manager) {
-  com::Ptr<ISDKEnvironment> environment;
-  if (!manager || FAILED(manager->GetEnvironment(environment.Put())) || !environment) return {};
+  const auto environment = GetEnvironment(manager);
+  if (!environment) return {};
   com::Bstr directory, language;
   environment->GetDirectory(directory.Put());
   environment->GetLanguage(language.Put());

@@ -40,11 +40,13 @@ struct Session {
   bool IsOnlineFunction() const { return channel == dispbase::kOnlineChannel; }
 };
 
-// What the SDK's environment says; both are empty without one.
+// What the SDK's environment says; both are empty without one. Each read asks the SDK for the environment
+// anew, and for no more than it returns.
 struct Environment {
   std::wstring directory;
   std::wstring language;
 };
+std::wstring ReadDirectory(ISDKManager* manager);
 Environment ReadEnvironment(ISDKManager* manager);
 
 }  // namespace frame

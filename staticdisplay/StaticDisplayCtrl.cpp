@@ -16,7 +16,10 @@ CStaticDisplayCtrl::CStaticDisplayCtrl()
     : WithOwnInterface(__uuidof(StaticDisplayCtrl), {IDC_LABEL, IDC_UNIT, IDC_STATUS_ICON},
                        {ObserverKind::Ranges, ObserverKind::Unit, ObserverKind::Status, ObserverKind::Format,
                         ObserverKind::LabelRef, ObserverKind::ValidItems, ObserverKind::ExtValidItems,
-                        ObserverKind::Validity, ObserverKind::Handling}) {}
+                        ObserverKind::Validity, ObserverKind::Handling}) {
+  KeepWithObservers(m_statusObserver, ObserverKind::Validity);
+  KeepWithObservers(m_communicationObserver);
+}
 
 STDMETHODIMP CStaticDisplayCtrl::SetStatusVarRef(BSTR statusVariable) {
   return com::Guard([&] { m_statusVariable = com::Text(statusVariable); });
@@ -100,22 +103,6 @@ HRESULT CStaticDisplayCtrl::ObserveParameter() {
   if (m_inHeader) result = Observe({ObserverKind::Validity});
   if (FollowsHandling()) result = Observe({ObserverKind::Handling}, m_statusVariable);
   return result;
-}
-
-STDMETHODIMP CStaticDisplayCtrl::EnableObservers(int channel) {
-  return GuardAlive([&] {
-    com::Check(CRangeDisplayCtrl::EnableObservers(channel));
-    m_statusObserver.SwitchObserver(Channel());
-    m_communicationObserver.SwitchObserver(Channel());
-  });
-}
-
-STDMETHODIMP CStaticDisplayCtrl::Disconnect() {
-  return GuardAlive([&] {
-    com::Check(CRangeDisplayCtrl::Disconnect());
-    m_statusObserver.Disconnect();
-    m_communicationObserver.Disconnect();
-  });
 }
 
 void CStaticDisplayCtrl::OnValue(long handle, const VARIANT& value) {

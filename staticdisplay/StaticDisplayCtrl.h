@@ -31,8 +31,6 @@ class CStaticDisplayCtrl
                            VARIANT weight, VARIANT italic, VARIANT underline) override;
   STDMETHODIMP SetValidity(long validity) override;
   STDMETHODIMP SetTransparentObserver(int, VARIANT handling) override;
-  STDMETHODIMP EnableObservers(int channel) override;
-  STDMETHODIMP Disconnect() override;
 
   // IBaseAttributes
   STDMETHODIMP SetValidEnumItems(VARIANT items) override;

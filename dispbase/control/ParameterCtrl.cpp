@@ -36,8 +36,14 @@ struct CParameterCtrl::LabelFont {
 };
 
 CParameterCtrl::CParameterCtrl(REFCLSID clsid, FieldItems items, std::vector<ObserverKind> kinds)
-    : Extends(clsid), m_items(items), m_kinds(std::move(kinds)), m_font(SharedInThread<LabelFont>()) {
-  for (const ObserverKind kind : m_kinds) m_observers.try_emplace(kind, kind);
+    : Extends(clsid), m_items(items), m_font(SharedInThread<LabelFont>()) {
+  for (const ObserverKind kind : kinds)
+    m_observerOrder.push_back(&m_observers.try_emplace(kind, kind).first->second);
+}
+
+void CParameterCtrl::KeepWithObservers(CBaseDtmObject& observer, std::optional<ObserverKind> before) {
+  const auto place = before ? std::ranges::find(m_observerOrder, &Observer(*before)) : m_observerOrder.end();
+  m_observerOrder.insert(place, &observer);
 }
 
 HFONT CParameterCtrl::DefaultFont() const { return m_font->handle.get(); }
@@ -69,7 +75,7 @@ STDMETHODIMP CParameterCtrl::Disconnect() {
     m_info.manager.Reset();
     m_info.processing.Reset();
     m_accessor.Disconnect();
-    for (const ObserverKind kind : m_kinds) Observer(kind).Disconnect();
+    for (CBaseDtmObject* observer : m_observerOrder) observer->Disconnect();
     m_label.SetLink(m_accessor.GetHelpLink(), nullptr);
     return CBaseDisplayCtrl::Disconnect();
   });
@@ -215,7 +221,7 @@ HRESULT CParameterCtrl::Observe(std::initializer_list<ObserverKind> kinds, const
 STDMETHODIMP CParameterCtrl::EnableObservers(int) {
   return GuardAlive([&] {
     m_accessor.SwitchObserver(Channel());
-    for (const ObserverKind kind : m_kinds) Observer(kind).SwitchObserver(Channel());
+    for (CBaseDtmObject* observer : m_observerOrder) observer->SwitchObserver(Channel());
   });
 }
 

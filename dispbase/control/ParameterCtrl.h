@@ -10,6 +10,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "dispbase/accessor/EnumDtmObject.h"
@@ -54,7 +55,8 @@ class CParameterCtrl : public com::Extends<CBaseDisplayCtrl, ISDKObserverCallbac
   STDMETHODIMP OnChange(long handle, VARIANT value) override;
 
  protected:
-  // `kinds` are all that the control may observe through callbacks, in the order they are switched on.
+  // `kinds` are all that the control may observe through callbacks, in the order they are switched on and
+  // ended, after the value.
   CParameterCtrl(REFCLSID clsid, FieldItems items, std::vector<ObserverKind> kinds);
 
   // What a derived control says. Each may throw, and the control lives until it returns.
@@ -97,6 +99,9 @@ class CParameterCtrl : public com::Extends<CBaseDisplayCtrl, ISDKObserverCallbac
   HRESULT Observe(std::initializer_list<ObserverKind> kinds, const std::wstring& id = {});
   // One of the kinds given at construction.
   CallbackObserver& Observer(ObserverKind kind) { return m_observers.at(kind); }
+  // An observer of the derived control, switched on and ended with the others: just before the one of that
+  // kind, or after all.
+  void KeepWithObservers(CBaseDtmObject& observer, std::optional<ObserverKind> before = std::nullopt);
 
   // The size.
 
@@ -132,8 +137,8 @@ class CParameterCtrl : public com::Extends<CBaseDisplayCtrl, ISDKObserverCallbac
   FieldItems m_items;
   VariableInfo m_info;
   CEnumDtmObject m_accessor;
-  std::vector<ObserverKind> m_kinds;
   std::map<ObserverKind, CallbackObserver> m_observers;
+  std::vector<CBaseDtmObject*> m_observerOrder;  // all but the accessor
 
   std::shared_ptr<LabelFont> m_font;
   std::shared_ptr<TextMeter> m_meter = SharedInThread<TextMeter>();

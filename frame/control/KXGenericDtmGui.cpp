@@ -49,10 +49,13 @@ STDMETHODIMP CKXGenericDtmGui::Initialize(BSTR moduleId, long functionId, BSTR i
   return GuardAlive([&] {
     const auto sdk = com::Query<ISDKManager>(manager);
     if (m_panels.IsShutDown()) return E_UNEXPECTED;
-    const Environment environment = ReadEnvironment(sdk.Get());
-    m_splash.Show(environment.directory);
+    m_splash.Show(ReadDirectory(sdk.Get()));
     ObserveReservedVariables(manager);
-    m_panels.SetSDK(com::Text(moduleId), functionId, com::Text(initString), sdk, environment.language);
+    m_panels.SetSDK(com::Text(moduleId), functionId, com::Text(initString), sdk);
+    // The SDK expects the splash's look at the directory before the observers and the DD-processing object,
+    // and the environment to be read again after them.
+    const Environment environment = m_panels.IsShutDown() ? Environment() : ReadEnvironment(sdk.Get());
+    m_panels.SetDeviceLanguage(environment.language);
 
     m_deviceDirectory = environment.directory;
     if (!environment.directory.empty() && !m_panels.IsShutDown()) {

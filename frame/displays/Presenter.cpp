@@ -142,7 +142,6 @@ void Presenter::Disconnect() {
   m_moduleToReopen = m_bars.ModuleId();
   m_bars.Unload();
   m_panes.displays.RemoveAll();
-  m_menus.Close();
 }
 
 void Presenter::Reconnect() {

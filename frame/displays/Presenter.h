@@ -27,9 +27,10 @@ class Presenter {
   void Navigate(UINT command);
   void OnLanguageChange();
 
-  // Removes all displays and leaves all menus. Nothing is shown until Reconnect, which brings back the module
-  // or the menu that was open.
+  // Removes all displays. Nothing is shown until Reconnect, which brings back the module or the menu that was
+  // open. The menus stay entered until LeaveMenus, so that the tree's observers can end first.
   void Disconnect();
+  void LeaveMenus() { m_menus.Close(); }
   void Reconnect();
 
  private:

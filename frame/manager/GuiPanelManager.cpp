@@ -25,15 +25,20 @@ void CGuiPanelManager::Create(IUnknown* frame, HWND commandWindow) {
 }
 
 void CGuiPanelManager::SetSDK(const std::wstring& moduleId, long functionId, const std::wstring& initString,
-                              com::Ptr<ISDKManager> manager, const std::wstring& language) {
+                              com::Ptr<ISDKManager> manager) {
   WhenIdle([=, this] {
     m_session.moduleId = moduleId;
     m_session.functionId = functionId;
     m_session.initString = initString;
-    if (!m_started) m_session.language = language;
     m_session.manager = manager;
     m_session.processing.Reset();
     if (manager) manager->GetDDProcessing(m_session.processing.Put());
+  });
+}
+
+void CGuiPanelManager::SetDeviceLanguage(const std::wstring& language) {
+  WhenIdle([=, this] {
+    if (!m_started) m_session.language = language;
   });
 }
 
@@ -60,6 +65,7 @@ void CGuiPanelManager::Shutdown() {
   m_calls.RunWhenIdle([this] {
     m_presenter.Disconnect();
     m_bindings.ReleaseAll();
+    m_presenter.LeaveMenus();
     m_presentation.Clear();
     m_panes.header.Disconnect(false);
     m_panes.menuBar.Disconnect();
@@ -94,13 +100,14 @@ void CGuiPanelManager::ApplyConnectionStatus() {
     if (!std::exchange(m_disabledByStatus, true)) {
       m_presenter.Disconnect();
       m_bindings.SuspendAll();
+      m_presenter.LeaveMenus();
       m_panes.header.Disconnect(true);
     }
     m_panes.Disable();
   }
   m_panes.displays.OnConnectionStatusChange();
-  m_panes.toolbar.OnConnectionStatusChange();
   m_panes.header.OnConnectionStatusChange();
+  m_panes.toolbar.OnConnectionStatusChange();
 }
 
 void CGuiPanelManager::ChangeLanguage(const std::wstring& language) {

@@ -16,7 +16,9 @@ class CGuiPanelManager {
  public:
   void Create(IUnknown* frame, HWND commandWindow);
   void SetSDK(const std::wstring& moduleId, long functionId, const std::wstring& initString,
-              com::Ptr<ISDKManager> manager, const std::wstring& language);
+              com::Ptr<ISDKManager> manager);
+  // The language of the SDK's environment, the first until the start.
+  void SetDeviceLanguage(const std::wstring& language);
   void SetLabelModule(com::Ptr<ISDKLabelModule> labelModule);
   // Does nothing the second time. `onEnd` runs however it ended, just before the panes appear.
   void StartGui(const std::wstring& directory, HWND progress, std::function<void()> onEnd);

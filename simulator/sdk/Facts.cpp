@@ -47,9 +47,10 @@ void Facts::Send(const std::wstring& item, Fact fact, const VARIANT& value, int 
       Notify({item, fact, each}, value);
       continue;
     }
-    const std::vector<Topic> active = Active();
-    for (const Topic& topic : std::set(active.begin(), active.end())) {
-      if (topic.fact == fact && topic.channel == each && !m_values.contains(topic)) Notify(topic, value);
+    std::set<Topic> told;
+    for (const Topic& topic : Active()) {
+      if (topic.fact != fact || topic.channel != each || m_values.contains(topic)) continue;
+      if (told.insert(topic).second) Notify(topic, value);
     }
   }
 }
@@ -82,6 +83,7 @@ HRESULT Facts::Advise(const Topic& topic, long handle, ISDKObserverCallback* sin
   if (!sink) return m_journal.Refuse(call, "no sink");
   cookie = ++m_lastCookie;
   m_observers[{topic, cookie}] = {handle, sink};
+  m_made[cookie] = topic;
   if (notifyInAdvise) Report({topic, cookie});
   return S_OK;
 }
@@ -118,25 +120,29 @@ HRESULT Facts::Unadvise(const Topic& topic, long cookie) {
   const Call call = topic.As("Unadvise");
   com::Check(Check(call, {topic, cookie}));
   const HRESULT result = m_journal.Note(call);
-  // Out of the map before the sink is released, which may end further observers.
+  // Out of the maps before the sink is released, which may end further observers.
+  m_made.erase(cookie);
   const auto ended = m_observers.extract({topic, cookie});
   return result;
 }
 
 std::vector<Topic> Facts::Registered() const {
   std::vector<Topic> topics;
-  for (const auto& [key, observer] : m_observers) topics.push_back(key.first);
+  for (const auto& [cookie, topic] : m_made) topics.push_back(topic);
   return topics;
 }
 
 std::vector<Topic> Facts::Active() const {
   std::vector<Topic> topics;
-  for (const auto& [key, observer] : m_observers) {
-    if (observer.active) topics.push_back(key.first);
+  for (const auto& [cookie, topic] : m_made) {
+    if (m_observers.at({topic, cookie}).active) topics.push_back(topic);
   }
   return topics;
 }
 
-void Facts::DropObservers() { const auto dropped = std::exchange(m_observers, {}); }
+void Facts::DropObservers() {
+  m_made.clear();
+  const auto dropped = std::exchange(m_observers, {});
+}
 
 }  // namespace sim

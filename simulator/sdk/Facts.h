@@ -42,6 +42,7 @@ class Facts {
   HRESULT Deactivate(const Topic& topic, long cookie);
   HRESULT Unadvise(const Topic& topic, long cookie);
 
+  // Both in the order in which the observers were advised.
   std::vector<Topic> Registered() const;
   std::vector<Topic> Active() const;
   void DropObservers();
@@ -61,6 +62,7 @@ class Facts {
   Journal& m_journal;
   std::map<Topic, std::optional<com::Variant>> m_values;
   std::map<Key, Observer> m_observers;
+  std::map<long, Topic> m_made;    // by cookie, so in the order of the advice
   std::map<Topic, long> m_rounds;  // how often each has been notified
   long m_lastCookie = 0;
 };

@@ -55,7 +55,7 @@ class Sdk : public com::Object<ISDKManager, ISDKLinkHandler> {
 
   // The ProcessItem calls, as "Damping R8 1.5" or "RunSelfTest EMPTY". Empties the record of all calls.
   std::vector<std::string> TakeWrites();
-  // The kinds under which the item has an active observer on that channel, in order.
+  // The kinds under which the item has an active observer on that channel, in the order of their advice.
   std::vector<Fact> Observed(const std::wstring& item, int channel) const;
   // Observers, label clients, entered menus and begun items: empty when every user has cleaned up.
   std::vector<std::string> Leftovers() const;

@@ -29,7 +29,7 @@ TEST_F(EnumPopups, APopupOpensOnlyWhileAllFourFactsAllowIt) {
   Load();
   EXPECT_EQ(Bar(), "*(*( m=1324  mm=1325+  ft=1326) Open=1327) *()!");
   EXPECT_THAT(sdk->Observed(L"Mode", sim::kOnline),
-              ElementsAre(Fact::Value, Fact::Validity, Fact::ValidItems, Fact::PopupState));
+              ElementsAre(Fact::Validity, Fact::PopupState, Fact::ValidItems, Fact::Value));
   sdk->Set(L"Mode", Fact::ValidItems, sim::ValidItems({0, 1}));
   sdk->Send(L"Mode", Fact::Value, com::Variant());
   EXPECT_THAT(Bar(), testing::EndsWith(" *()!"));
@@ -44,6 +44,24 @@ TEST_F(EnumPopups, APopupOpensOnlyWhileAllFourFactsAllowIt) {
     EXPECT_EQ(Device(), "*( m=1324  mm=1325+  ft=1326) Open=1327");
   }
   EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
+}
+
+TEST_F(EnumPopups, EachRegistersItsFourBindingsInTurnAndAllAreSwitchedOnAfterTheBuild) {
+  sdk->journal.TakeCalls();
+  Load();
+  const auto each = [](const char* operation) {
+    std::vector<std::string> calls;
+    for (const char* variable : {"Unit", "Mode"}) {
+      for (const char* kind : {":5", ":14", ":8", ":1"})
+        calls.push_back(std::string(operation) + " " + variable + kind);
+    }
+    return calls;
+  };
+  std::vector<std::string> expected = each("Advise");
+  std::ranges::copy(each("Activate"), std::back_inserter(expected));
+  EXPECT_EQ(sdk->journal.TakeCalls({"Advise", "Activate"}), expected);
+  control->Disconnect();
+  EXPECT_EQ(sdk->journal.TakeCalls({"Unadvise"}), each("Unadvise"));
 }
 
 TEST_F(EnumPopups, WhatChangesNothingLeavesThePopupAlone) {

@@ -204,6 +204,19 @@ TEST_F(BarsInFrame, TheHeaderChangesItsFieldsWithTheConnectionWhereTheModuleAsks
   }
 }
 
+TEST_F(BarsInFrame, TheHeaderLearnsOfTheConnectionBeforeTheToolbar) {
+  frame.Start(L"", 2);  // the echo curve's header changes its fields with the connection
+  const std::string connected = EnabledFunctions();
+  std::optional<std::string> whileHeaderRegisters;
+  sdk->journal.onCall = [&](const sim::Call& call) {
+    if (call.Text() == "Advise SavedDate:1") whileHeaderRegisters = EnabledFunctions();
+    return S_OK;
+  };
+  frame.SetStatus(sim::kDisconnected);
+  EXPECT_EQ(whileHeaderRegisters, connected);
+  EXPECT_NE(EnabledFunctions(), connected);
+}
+
 TEST_F(BarsInFrame, TheHeaderComesBackWithTheConnectionAndFitsASmallWindow) {
   ui::Move(frame.host.Handle(), {0, 0, 790, 560});
   frame.Start();

@@ -138,7 +138,7 @@ TEST_F(Placeholder, GetsItsFieldOnceNameAndTypeAreKnown) {
   EXPECT_EQ(display.Fields(), L"A C");
   EXPECT_EQ(display.Place(L"C"), "5,30,231,50");
   EXPECT_THAT(Field(L"C").TakeCalls(), Contains("SetType 2 37 1"));
-  EXPECT_THAT(sdk->Observed(L"C", sim::kOnline), ElementsAre(Fact::Validity, Fact::Type));
+  EXPECT_THAT(sdk->Observed(L"C", sim::kOnline), ElementsAre(Fact::Type, Fact::Validity));
 
   sdk->Set(L"D", Fact::Type, kSdkFloat);
   EXPECT_EQ(display.Fields(), L"A C D");

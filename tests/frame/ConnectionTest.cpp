@@ -49,6 +49,18 @@ TEST_F(Connection, ItsLossInsideACallHidesTheValuesBeforeThatCallReturns) {
   EXPECT_EQ(frame.DisplayLabel(), "AboutPage");
 }
 
+TEST_F(Connection, ItsLossEndsTheDisplaysSuspendsTheTreeLeavesTheMenusAndEndsTheHeaderInThisOrder) {
+  UseExample();
+  model.Reset();
+  Start();
+  frame.SetStatus(sim::kDisconnected);
+  const std::vector<std::string> calls = sdk->journal.TakeCalls({"Deactivate", "Unadvise", "LeaveMenu"});
+  EXPECT_THAT(Runs(calls), testing::EndsWith("Unadvise Deactivate LeaveMenu Unadvise"));
+  const auto left = std::ranges::find(calls, "LeaveMenu Overview");
+  ASSERT_NE(left, calls.end());
+  EXPECT_EQ(*std::next(left), "Unadvise DeviceTag:1");  // the first field of the header
+}
+
 TEST_F(Connection, AnOfflineFunctionDoesWithout) {
   Start(L"", 4);
   const HWND display = frame.Display();

@@ -148,6 +148,17 @@ string FrameTest::DisplayTexts() const {
   return texts;
 }
 
+string FrameTest::Runs(const std::vector<string>& calls) {
+  std::vector<string> runs;
+  for (const string& call : calls) {
+    const string operation = call.substr(0, call.find(' '));
+    if (runs.empty() || runs.back() != operation) runs.push_back(operation);
+  }
+  string text;
+  for (const string& run : runs) text += (text.empty() ? "" : " ") + run;
+  return text;
+}
+
 void FrameTest::Inside(const string& call, std::function<void()> action) {
   sdk->journal.onCall = [this, call, action = std::move(action)](const sim::Call& made) {
     if (made.Text() != call) return S_OK;

@@ -44,6 +44,8 @@ class FrameTest : public test::DeviceTest {
   std::string DisplayTexts() const;
   size_t CachedDisplays() const { return frame.Controls(progid::kDisplayDialog).size(); }
   std::vector<std::string> TakeMenuCalls() { return sdk->journal.TakeCalls({"EnterMenu", "LeaveMenu"}); }
+  // The operations of the calls, each once for a run of calls of the same: "Unadvise Deactivate LeaveMenu".
+  static std::string Runs(const std::vector<std::string>& calls);
   // Runs `action` once, inside the next SDK call with that text.
   void Inside(const std::string& call, std::function<void()> action);
 

@@ -37,6 +37,35 @@ TEST_F(Life, ShutdownBeforeTheTimerStartsNothing) {
   ExpectNothingLeft(frame);
 }
 
+TEST_F(Life, InitializeReadsTheDirectoryObservesAndThenReadsTheEnvironment) {
+  EXPECT_EQ(frame.Initialize(L"LabelModuleID=LabelModule"), S_OK);
+  EXPECT_THAT(sdk->journal.TakeCalls({"Environment", "Directory", "Language", "Advise", "Activate",
+                                      "DDProcessing", "CallFunction"}),
+              ElementsAre("GetEnvironment", "GetDirectory",  // for the splash
+                          "Advise __MVX__FDTUserLevel:1", "Activate __MVX__FDTUserLevel:1",
+                          "Advise __MVX__DATASETLOCKSTATE:1", "Activate __MVX__DATASETLOCKSTATE:1",
+                          "Advise __MVX__DISABLEDFUNCTIONIDS:1", "Activate __MVX__DISABLEDFUNCTIONIDS:1",
+                          "GetDDProcessing", "GetEnvironment", "GetDirectory", "GetLanguage",
+                          "CallFunction LabelModule"));
+}
+
+TEST_F(Life, ShutdownEndsTheDisplaysAndTheTreeBeforeItLeavesTheMenusAndEndsHeaderAndMenuBar) {
+  UseExample();
+  model.Reset();
+  Start();
+  frame.module->Shutdown();
+  const std::vector<std::string> calls = sdk->journal.TakeCalls({"Deactivate", "Unadvise", "LeaveMenu"});
+  ASSERT_GT(calls.size(), 3u);
+  EXPECT_THAT(std::vector(calls.begin(), calls.begin() + 3),
+              ElementsAre("Unadvise __MVX__FDTUserLevel:1", "Unadvise __MVX__DATASETLOCKSTATE:1",
+                          "Unadvise __MVX__DISABLEDFUNCTIONIDS:1"));
+  EXPECT_THAT(Runs(calls), testing::EndsWith("Deactivate Unadvise LeaveMenu Unadvise"));
+  const auto left = std::ranges::find(calls, "LeaveMenu Overview");
+  ASSERT_NE(left, calls.end());
+  EXPECT_EQ(*std::next(left), "Unadvise DeviceTag:1");  // the header
+  EXPECT_EQ(calls.back(), "Unadvise LengthUnit:1");     // the menu bar's last popup
+}
+
 TEST_F(Life, ShutdownMayComeAfterTheWindowHasGone) {
   UseExample();
   model.Reset();

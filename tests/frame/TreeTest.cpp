@@ -43,7 +43,7 @@ TEST_F(Tree, ShowsLiveValuesAsTheirTypesAsk) {
 TEST_F(Tree, ObservesAnItemOnlyWhileItCanBeSeen) {
   Start();
   EXPECT_THAT(sdk->Observed(L"Setup", sim::kOnline),
-              ElementsAre(Fact::Validity, Fact::MenuItems, Fact::Icon));
+              ElementsAre(Fact::Validity, Fact::Icon, Fact::MenuItems));
   EXPECT_THAT(sdk->Observed(L"Mode", sim::kOnline), IsEmpty());
   const size_t registrations = sdk->facts.Registered().size();
 
@@ -51,11 +51,55 @@ TEST_F(Tree, ObservesAnItemOnlyWhileItCanBeSeen) {
   const size_t expanded = sdk->facts.Registered().size();
   SendMessageW(frame.Window(), WM_ITEMEXPANDED, 0, 2);
   EXPECT_EQ(sdk->facts.Registered().size(), expanded);
-  EXPECT_THAT(sdk->Observed(L"Mode", sim::kOnline), ElementsAre(Fact::Value, Fact::Validity, Fact::Unit));
+  // A further expansion renews value and unit.
+  EXPECT_THAT(sdk->Observed(L"Mode", sim::kOnline), ElementsAre(Fact::Validity, Fact::Value, Fact::Unit));
   EXPECT_THAT(sdk->Observed(L"Run", sim::kOnline), ElementsAre(Fact::Value, Fact::Validity));
 
   frame.Collapse("Basic");
   EXPECT_EQ(sdk->facts.Registered().size(), registrations);
+}
+
+TEST_F(Tree, AnItemRegistersSwitchesOnAndEndsItsBindingsInTheirOrder) {
+  DescribeDevice({},
+                 "<MENU MENU_REF='More' PARDIS_REF='SetupPage'/><MENU_DEC MENU_ID='More'>"
+                 "<VARIABLE_NAV VAR_REF='Shape' PARDIS_REF='OutputPage'/></MENU_DEC>");
+  // The calls that name one of `items`, and those of the label module that name none.
+  const auto take = [&](const std::vector<std::string>& items) {
+    std::vector<std::string> calls = sdk->journal.TakeCalls(
+        {"Advise", "Activate", "Deactivate", "Unadvise", "Register", "RequestLabel", "Cancel", "Unregister"});
+    std::erase_if(calls, [&](const std::string& call) {
+      return call != "Unregister" && std::ranges::none_of(items, [&](const std::string& item) {
+               return call.find(" " + item) != std::string::npos;
+             });
+    });
+    return calls;
+  };
+  frame.Start(L"LabelModuleID=LabelModule");
+  // A menu's icon is switched on before its label and menu are registered.
+  EXPECT_THAT(take({"More"}),
+              ElementsAre("Advise More:5", "RequestLabel More", "Advise More:22", "Activate More:22",
+                          "Advise More:12", "Activate More:5", "Activate More:12"));
+
+  frame.Expand("More");
+  const std::vector<std::string> shape = {"Shape", "HasOutput", "GUI"};
+  EXPECT_THAT(take(shape),
+              ElementsAre("Advise Shape:1", "Advise Shape:15", "Advise Shape:9", "Advise Shape:5",
+                          "Register GUI", "RequestLabel Shape", "Advise Shape:11", "Advise HasOutput:5",
+                          "Activate Shape:1", "Activate Shape:15", "Activate Shape:9", "Activate Shape:5",
+                          "Activate Shape:11", "Activate HasOutput:5"));
+
+  // Reported again, the item renews its value and unit; the others are on already.
+  com::Query<ISTDGUIModuleNavigateCB>(frame.module)->Navigate(com::Bstr(L"Main/More"));
+  test::Pump();
+  EXPECT_THAT(take(shape), ElementsAre("Unadvise Shape:1", "Advise Shape:1", "Unadvise Shape:15",
+                                       "Advise Shape:15", "Activate Shape:1", "Activate Shape:15"));
+
+  frame.Collapse("More");
+  EXPECT_THAT(take(shape),
+              ElementsAre("Deactivate Shape:1", "Deactivate Shape:15", "Deactivate Shape:9",
+                          "Deactivate Shape:5", "Deactivate Shape:11", "Deactivate HasOutput:5",
+                          "Unadvise Shape:1", "Unadvise Shape:15", "Unadvise Shape:9", "Unadvise Shape:5",
+                          "Unadvise Shape:11", "Unadvise HasOutput:5", "Cancel Shape", "Unregister"));
 }
 
 TEST_F(Tree, AnOfflineFunctionShowsTheDataSet) {

@@ -113,7 +113,11 @@ TEST_F(Panes, FeaturesChooseWhatIsShownAtFirst) {
                   {"InitialShowHeaderview", "Disabled"},
                   {"HorizontalNavigationNaviBarShow", "Disabled"},
                   {"HorizontalNavigationLogoLeftPath", "logo.png"}});
-  Start(L"EnableMenuBar=disabled");
+  frame.Start(L"EnableMenuBar=disabled");
+  // The logo needs the directory alone.
+  EXPECT_THAT(sdk->journal.TakeCalls({"Environment", "Directory", "Language"}),
+              ElementsAre("GetEnvironment", "GetDirectory", "GetEnvironment", "GetDirectory", "GetLanguage",
+                          "GetEnvironment", "GetDirectory"));
   EXPECT_FALSE(IsWindowVisible(frame.Tree()));
   EXPECT_THAT(frame.Controls(progid::kMenuBar), IsEmpty());
   EXPECT_LT(ui::ScreenRect(frame.Display()).top - ui::ScreenRect(frame.Window()).top, 30);

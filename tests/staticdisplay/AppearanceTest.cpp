@@ -247,5 +247,26 @@ TEST_F(HeaderField, AStatusVariableDrivesTheLampByValueOrHandling) {
   }
 }
 
+TEST_F(HeaderField, SwitchesOnAndEndsEveryRegistrationInTheOrderOfItsMembers) {
+  DescribeDevice({{"ShowCommunicationStatus", "Enabled"}});
+  PutInHeader(Create({.id = L"Limit", .controlType = CONTROL_LED_HANDLING}))
+      ->SetStatusVarRef(com::Bstr(L"Tag"));
+  (*field)->SetIsDeviceStatus(TRUE);
+  field->Connect();
+  // The value, then ranges, unit, status, format, label, the status variable, validity, its handling and the
+  // communication.
+  const std::vector<std::string> order = {
+      "Limit:1",  "Limit:7", "Limit:15", "Limit:30", "Limit:10",
+      "Limit:11", "Tag:1",   "Limit:5",  "Tag:6",    "__MVX__LASTCOMMUNICATIONSTATUS:1"};
+  const auto calls = [&](const std::string& operation) {
+    std::vector<std::string> lines;
+    for (const std::string& topic : order) lines.push_back(operation + " " + topic);
+    return lines;
+  };
+  EXPECT_EQ(sdk->journal.TakeCalls({"Activate"}), calls("Activate"));
+  field->Disconnect();
+  EXPECT_EQ(sdk->journal.TakeCalls({"Unadvise"}), calls("Unadvise"));
+}
+
 }  // namespace
 }  // namespace test
