@@ -106,12 +106,12 @@ ui::Result CModuleTabCtrl::OnMessage(const ui::Message& message) {
       for (const auto& tree : m_trees) tree->View().OutliveParentIfBusy();
       return ui::kUnhandled;
     case WM_NOTIFYFORMAT: return NFR_UNICODE;
-    case WM_NOTIFY: return OnNotify(*reinterpret_cast<NMHDR*>(message.lParam));
+    case WM_NOTIFY: return OnNotify(message.lParam);
     default: return ui::kUnhandled;
   }
 }
 
-ui::Result CModuleTabCtrl::OnNotify(NMHDR& notice) {
+ui::Result CModuleTabCtrl::OnNotify(LPARAM notice) {
   for (const auto& tree : m_trees) {
     if (const ui::Result result = tree->OnNotify(notice)) return result;
   }

@@ -51,7 +51,7 @@ class CModuleTabCtrl : public LingeringWindow {
   long ModuleCount() const { return static_cast<long>(m_trees.size()); }
   void InsertTab(long module, std::wstring label, const std::wstring& iconPath);
   void Report(long module, MESSAGES message, ItemHandle item) const;
-  ui::Result OnNotify(NMHDR& notice);
+  ui::Result OnNotify(LPARAM notice);
 
   com::ObjectRoot& m_control;
   ui::ImageList m_tabImages;

@@ -41,7 +41,7 @@ ui::Result CNavigationCtrl::OnMessage(const ui::Message& message) {
       }
       break;
     case WM_NOTIFY:
-      if (reinterpret_cast<NMHDR*>(message.lParam)->code != TCN_SELCHANGE) break;
+      if (ui::NoticeHeader(message.lParam).code != TCN_SELCHANGE) break;
       m_tabs.SelectModule(TabCtrl_GetCurSel(m_tabs.Handle()));
       return 0;
     case WM_DESTROY: m_tabs.OutliveParentIfBusy(); break;

@@ -44,7 +44,8 @@ class CTreeListCtrl {
   // The user's input; these are in TreeListInput.cpp.
   void OnItemKey(WPARAM key);
   // Unhandled unless the notice comes from this list view or its tooltip.
-  ui::Result OnNotify(NMHDR& notice);
+  // The notice is the lParam of WM_NOTIFY.
+  ui::Result OnNotify(LPARAM notice);
 
  private:
   void Queue(Cursor cursor, std::function<void()> command);

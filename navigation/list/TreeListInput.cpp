@@ -5,25 +5,27 @@
 namespace navigation {
 namespace {
 
-// The header is the first member of every notice.
+// The notices that a tree list reads are aligned; only the header of any notice is read before its kind is
+// known.
 template <class Notice>
-Notice& As(NMHDR& header) {
-  return reinterpret_cast<Notice&>(header);
+Notice& As(LPARAM notice) {
+  return *reinterpret_cast<Notice*>(notice);
 }
 
 }  // namespace
 
-ui::Result CTreeListCtrl::OnNotify(NMHDR& notice) {
+ui::Result CTreeListCtrl::OnNotify(LPARAM lParam) {
+  const NMHDR notice = ui::NoticeHeader(lParam);
   if (notice.hwndFrom != m_view.Handle() && notice.hwndFrom != m_view.ToolTip()) return ui::kUnhandled;
   if (notice.hwndFrom == m_view.ToolTip()) {
-    if (notice.code == TTN_GETDISPINFOW) GetTooltipText(As<NMTTDISPINFOW>(notice));
+    if (notice.code == TTN_GETDISPINFOW) GetTooltipText(As<NMTTDISPINFOW>(lParam));
     return 0;
   }
   switch (notice.code) {
-    case NM_CUSTOMDRAW: return OnCustomDraw(As<NMLVCUSTOMDRAW>(notice));
-    case LVN_ITEMCHANGED: OnItemChanged(As<NMLISTVIEW>(notice)); break;
+    case NM_CUSTOMDRAW: return OnCustomDraw(As<NMLVCUSTOMDRAW>(lParam));
+    case LVN_ITEMCHANGED: OnItemChanged(As<NMLISTVIEW>(lParam)); break;
     case NM_CLICK:
-    case NM_DBLCLK: OnItemClick(As<NMITEMACTIVATE>(notice), notice.code == NM_DBLCLK); break;
+    case NM_DBLCLK: OnItemClick(As<NMITEMACTIVATE>(lParam), notice.code == NM_DBLCLK); break;
     case NM_RETURN: OnItemKey(VK_RETURN); break;  // the one key that the frame does not hand over
   }
   return 0;

@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
+#include <cstring>
 #include <string>
 
 namespace ui {
@@ -36,6 +39,14 @@ void SetFont(HWND window, HFONT font, bool redraw = true);
 
 // Whether `window` is `ancestor` or lies inside it.
 bool Contains(HWND ancestor, HWND window);
+
+// The header of a WM_NOTIFY notice, copied. The key notices of the list view, tree view and tab control are
+// byte-packed, and a 32-bit control may hand one over whose header does not lie on a word boundary.
+inline NMHDR NoticeHeader(LPARAM notice) {
+  NMHDR header;
+  std::memcpy(&header, reinterpret_cast<const void*>(notice), sizeof(header));
+  return header;
+}
 
 // Empty when the module has no such string.
 std::wstring ResourceString(HINSTANCE module, UINT id);

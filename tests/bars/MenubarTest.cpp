@@ -43,7 +43,7 @@ TEST_F(Menubar, ItemsPostTheirParameterWhichOutlastsTheMenu) {
 TEST_F(Menubar, TheUserChoosesWithTheMouseAndTheApplicationStaysActive) {
   EXPECT_EQ(GetActiveWindow(), top.Handle());
   // The menu runs a message loop of its own, so the keys are given from a timer.
-  SetTimer(top.Handle(), 1, 10, [](HWND window, UINT, UINT_PTR timer, DWORD) {
+  SetTimer(top.Handle(), 1, 10, [](HWND window, UINT, UINT_PTR timer, DWORD) CALLBACK {
     if (!IsWindowVisible(FindWindowW(L"#32768", nullptr))) return;
     KillTimer(window, timer);
     for (const WPARAM key : {VK_DOWN, VK_RETURN}) PostMessageW(window, WM_KEYDOWN, key, 0);

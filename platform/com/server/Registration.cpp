@@ -23,6 +23,38 @@ void SetValue(const std::wstring& key, const std::wstring& value, const wchar_t*
   Check(HRESULT_FROM_WIN32(status));
 }
 
+// A 64-bit and a 32-bit copy of a server may be registered at once. Each word size has its own view of the
+// class keys, while the ProgID and type library keys are one for both.
+constexpr REGSAM kOtherView = sizeof(void*) == 8 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
+
+bool KeyExists(const std::wstring& path, REGSAM view = 0) {
+  HKEY key;
+  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS) return false;
+  RegCloseKey(key);
+  return true;
+}
+
+// Whether the other word size's copy of the class is registered. On a system of one word size the other
+// view is this one, whose class key is gone when this is asked.
+bool RegisteredInOtherView(const ClassEntry& entry) { return KeyExists(ClassKey(entry), kOtherView); }
+
+std::wstring Hex(unsigned long number) {
+  wchar_t text[16];
+  swprintf(text, std::size(text), L"%lx", number);
+  return text;
+}
+
+enum class WordSize { Own, Other };
+
+// The key that holds a type library's path for one word size. QueryPathOfRegTypeLib would answer with the
+// other word size's path when this one's is missing.
+std::wstring TypeLibraryPathKey(const TLIBATTR& library, WordSize wordSize) {
+  const bool is64Bit = (library.syskind == SYS_WIN64) == (wordSize == WordSize::Own);
+  const wchar_t* platform = is64Bit ? L"win64" : L"win32";
+  return L"TypeLib\\" + GuidText(library.guid) + L"\\" + Hex(library.wMajorVerNum) + L"." +
+         Hex(library.wMinorVerNum) + L"\\" + Hex(library.lcid) + L"\\" + platform;
+}
+
 void DeleteKey(const std::wstring& key) {
   const LSTATUS status = RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str());
   if (status != ERROR_FILE_NOT_FOUND) Check(HRESULT_FROM_WIN32(status));
@@ -89,12 +121,18 @@ void Register(std::span<const ClassEntry> classes) {
 void Unregister(std::span<const ClassEntry> classes) {
   for (const ClassEntry& entry : classes) {
     DeleteKey(ClassKey(entry));
+    if (RegisteredInOtherView(entry)) continue;
     DeleteKey(entry.progId);
     DeleteKey(std::wstring(entry.progId) + kVersionSuffix);
   }
   const TLIBATTR library = Attributes(*OwnTypeLibrary());
-  if (Bstr path; SUCCEEDED(QueryPathOfRegTypeLib(library.guid, library.wMajorVerNum, library.wMinorVerNum,
-                                                 library.lcid, path.Put()))) {
+  const std::wstring path = TypeLibraryPathKey(library, WordSize::Own);
+  if (!KeyExists(path)) return;
+  // The library's other keys, and the interface keys that its registration writes to both views, serve the
+  // other word size's copy as well.
+  if (KeyExists(TypeLibraryPathKey(library, WordSize::Other))) {
+    DeleteKey(path);
+  } else {
     Check(UnRegisterTypeLib(library.guid, library.wMajorVerNum, library.wMinorVerNum, library.lcid,
                             library.syskind));
   }
