@@ -177,7 +177,9 @@ TEST_F(Schemas, TheLocalizedFileNeedsNoNamespaceOfOurs) {
     EXPECT_EQ(ASK(GetParameterInfo, L"v", L"l", L"", PAR_VARIABLE), "S_OK '' 'found' 0 '' '' ''") << root;
   }
   for (const std::string wrong :
-       {"<LANG DEFAULT='yes'/>", "<LANG DEFAULT='01'/>", "<LANG><SCOPE/></LANG>", "<LANG><LABEL/></LANG>"}) {
+       {"<LANG DEFAULT='yes'/>", "<LANG DEFAULT='01'/>", "<LANG><SCOPE/></LANG>",
+        "<LANG><SCOPE ID=''/></LANG>", "<LANG><SCOPE ID='GLOBAL'><ID NAME=''/></SCOPE></LANG>",
+        "<LANG><LABEL/></LANG>"}) {
     Write("texts.xml", Texts("LANGUAGE_SUPPORT", wrong));
     EXPECT_EQ(Initialize(), S_FALSE) << wrong;
   }
