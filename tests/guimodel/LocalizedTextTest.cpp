@@ -99,6 +99,7 @@ TEST_F(LocalizedTexts, TheLayoutOfTheFileNeverEndsUpInAText) {
       {"Level\n    ", "Level"},
       {"\n    Level", "Level"},
       {"\n\t  Level  \n  ", "Level"},
+      {"\r\n    Level\r\n    of the tank\r\n  ", "Level\nof the tank"},
       {"  Level \n", "  Level"},
       {"\n        two\n        lines\n      ", "two\nlines"},
       {"one\n\n    paragraph  \n\n", "one\n\nparagraph"},

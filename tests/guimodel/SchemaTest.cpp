@@ -48,7 +48,8 @@ class Schemas : public ModelTest {
       Write("device.xml", Ours(c.content));
       Write("texts.xml", Texts());
       const HRESULT result = Initialize();
-      EXPECT_EQ(result == S_OK ? c.ask() : kRefused, c.answer);
+      const std::string read = result != S_OK ? kRefused : c.ask ? c.ask() : "read";
+      EXPECT_EQ(read, c.answer);
     }
   }
 };
@@ -81,6 +82,9 @@ TEST_F(Schemas, ValuesInEveryFormThatTheReaderReadsAsMeant) {
       {Field("<HEADLINE_PARDIS LABEL_REF='h' ITALIC=' TRUE ' UNDERLINE='0'/>"),
        [&] { return ASK(GetDisplayItems, L"Main", L"P"); },
        "S_OK '' ['h' 'h' '' 0 '' '' 7 12 '' -1 -1 0 0 true false] 0"},
+      {Field("<HEADLINE_PARDIS LABEL_REF='h' ITALIC='On' UNDERLINE=' FALSE '/>"),
+       [&] { return ASK(GetDisplayItems, L"Main", L"P"); },
+       "S_OK '' ['h' 'h' '' 0 '' '' 7 12 '' -1 -1 0 0 true false] 0"},
       {"<FUNCTION_ID ID='001' IS_ONLINE='false'><MODULE MOD_REF='Main'/></FUNCTION_ID>",
        [&] { return ASK(GetTabModules, 0) + ASK(GetFunctionIdIsOnline); }, "S_OK ['Main' 2]S_OK 0"},
       // A mask with the top bit set keeps its bits.
@@ -93,13 +97,14 @@ TEST_F(Schemas, ValuesInEveryFormThatTheReaderReadsAsMeant) {
        "S_OK 15 8 -1 '' 'READWRITE'S_OK ['' 7 '' ''; '' -1 '' ''; '' -2147483648 '' '']"},
       // Only 1 sets a condition, and the menu's own word overrules its entries'. Blanks around a number are
       // the schema's to remove.
-      {MainModule("<NAVIGATION_AREA><MENU_DEC MENU_ID='a'><VARIABLE_NAV VAR_REF='v' PARDIS_REF='P' COND='2'/>"
-                  "</MENU_DEC><MENU_DEC MENU_ID='b' RWRO_COND='0'><VARIABLE_NAV VAR_REF='v' PARDIS_REF='Q' "
-                  "COND='1'/></MENU_DEC><MENU_DEC MENU_ID='c'><VARIABLE_NAV VAR_REF='v' PARDIS_REF='R' "
-                  "COND=' 1'/></MENU_DEC></NAVIGATION_AREA><PARDIS_AREA>"
-                  "<PARDIS_DEC PARDIS_ID='P' xsi:type='vtl:custompardisdecType'/>"
-                  "<PARDIS_DEC PARDIS_ID='Q' xsi:type='vtl:custompardisdecType'/>"
-                  "<PARDIS_DEC PARDIS_ID='R' xsi:type='vtl:custompardisdecType'/></PARDIS_AREA>"),
+      {MainModule(
+           "<NAVIGATION_AREA><MENU_DEC MENU_ID='a'><VARIABLE_NAV VAR_REF='v' PARDIS_REF='P' COND='10'/>"
+           "</MENU_DEC><MENU_DEC MENU_ID='b' RWRO_COND='0'><VARIABLE_NAV VAR_REF='v' PARDIS_REF='Q' "
+           "COND='1'/></MENU_DEC><MENU_DEC MENU_ID='c'><VARIABLE_NAV VAR_REF='v' PARDIS_REF='R' "
+           "COND=' 1'/></MENU_DEC></NAVIGATION_AREA><PARDIS_AREA>"
+           "<PARDIS_DEC PARDIS_ID='P' xsi:type='vtl:custompardisdecType'/>"
+           "<PARDIS_DEC PARDIS_ID='Q' xsi:type='vtl:custompardisdecType'/>"
+           "<PARDIS_DEC PARDIS_ID='R' xsi:type='vtl:custompardisdecType'/></PARDIS_AREA>"),
        [&] {
          return ASK(GetDisplayItems, L"Main", L"P") + ASK(GetDisplayItems, L"Main", L"Q") +
                 ASK(GetDisplayItems, L"Main", L"R");
@@ -145,8 +150,14 @@ TEST_F(Schemas, WhatTheReaderWouldOnlySurviveIsRefused) {
       {"<VAR_DEC VAR_ID='v' FOO='1'/>", {}},
       {Field("<VARIABLE_PARDIS VAR_REF='v' CONTROLSTYLE='combo'/>"), {}},
       {Field("<HEADLINE_PARDIS LABEL_REF='h' ITALIC='no'/>"), {}},
+      {Field("<HEADLINE_PARDIS LABEL_REF='h' UNDERLINE='Off'/>"), {}},
       {Field("<HEADLINE_PARDIS LABEL_REF='h' HEIGHT='12px'/>"), {}},
       {MainModule("<NAVIGATION_AREA><MENU_DEC MENU_ID='d' RWRO_COND='true'/></NAVIGATION_AREA>"), {}},
+      // The reader takes only the very text "1" for one.
+      {MainModule("<NAVIGATION_AREA><MENU_DEC MENU_ID='d' RWRO_COND='01'/></NAVIGATION_AREA>"), {}},
+      {MainModule("<NAVIGATION_AREA><MENU_DEC MENU_ID='d'><VARIABLE_NAV VAR_REF='v' PARDIS_REF='' "
+                  "COND='+1'/></MENU_DEC></NAVIGATION_AREA>"),
+       {}},
       {MainModule("<PARDIS_AREA><PARDIS_DEC PARDIS_ID='P'/></PARDIS_AREA>"), {}},
       {MainModule("<PARDIS_DEC PARDIS_ID='P' xsi:type='vtl:custompardisdecType'/>"), {}},
       {Field("<VARIABLE_PARDIS VAR_REF='v'/>", "singlemodulepardisdecType"), {}},
@@ -166,7 +177,9 @@ TEST_F(Schemas, TheLocalizedFileNeedsNoNamespaceOfOurs) {
     EXPECT_EQ(ASK(GetParameterInfo, L"v", L"l", L"", PAR_VARIABLE), "S_OK '' 'found' 0 '' '' ''") << root;
   }
   for (const std::string wrong :
-       {"<LANG DEFAULT='yes'/>", "<LANG><SCOPE/></LANG>", "<LANG><LABEL/></LANG>"}) {
+       {"<LANG DEFAULT='yes'/>", "<LANG DEFAULT='01'/>", "<LANG><SCOPE/></LANG>",
+        "<LANG><SCOPE ID=''/></LANG>", "<LANG><SCOPE ID='GLOBAL'><ID NAME=''/></SCOPE></LANG>",
+        "<LANG><LABEL/></LANG>"}) {
     Write("texts.xml", Texts("LANGUAGE_SUPPORT", wrong));
     EXPECT_EQ(Initialize(), S_FALSE) << wrong;
   }
