@@ -44,6 +44,8 @@ class Facts {
 
   std::vector<Topic> Registered() const;
   std::vector<Topic> Active() const;
+  // The sinks of the registered observers, each once.
+  std::vector<com::Ptr<ISDKObserverCallback>> Sinks() const;
   void DropObservers();
 
  private:
