@@ -1,13 +1,14 @@
-// The display dialog: a display against as many bare windows as it needs, a large one against a small one,
-// and one from the frame's cache against a new one.
+// The display dialog: each kind of display against the same windows and objects made bare, a large one
+// against a small one, and one from the frame's cache against a new one.
+#include <cstdio>
 #include <string>
 
 #include "bench/Bench.h"
+#include "bench/DisplayCensus.h"
 #include "interfaces/DisplayDlg.h"
 #include "interfaces/ProgIds.h"
 #include "platform/com/Bstr.h"
 #include "platform/text/Encoding.h"
-#include "platform/ui/WindowClass.h"
 #include "tests/common/Desktop.h"
 #include "tests/common/Device.h"
 
@@ -15,24 +16,27 @@ namespace {
 
 constexpr int kFields = 50;
 constexpr int kManyFields = 200;
-constexpr int kWindowsPerField = 9;
-constexpr double kMaxBuildRatio = 2.0;
+constexpr double kMaxBuildRatio = 1.5;
 constexpr double kMaxSizeRatio = 5.0;
 constexpr double kMaxCachedRatio = 1.0 / 3;
+
+constexpr char kEnumItems[] =
+    "<ENUM_ITEM VALUE='0'/><ENUM_ITEM VALUE='1'/><ENUM_ITEM VALUE='2'/><ENUM_ITEM VALUE='3'/>";
 
 struct FieldKind {
   const char* name;
   const char* style;
-  const char* type;
+  const char* type;  // of a variable; none for a method
   const char* declaration;
 };
 
 constexpr FieldKind kStatic{"static fields", "STATIC", "DD_FLOAT",
                             "<GUI_FORMAT FORMAT_CONTROL='.3f'/><MODIFIER HANDLING='READONLY'/>"};
 constexpr FieldKind kEdit{"edit fields", "EDIT", "DD_FLOAT", "<GUI_FORMAT FORMAT_CONTROL='.3f'/>"};
-constexpr FieldKind kCombo{
-    "combo boxes", "COMBO", "DD_ENUM8",
-    "<ENUM_ITEM VALUE='0'/><ENUM_ITEM VALUE='1'/><ENUM_ITEM VALUE='2'/><ENUM_ITEM VALUE='3'/>"};
+constexpr FieldKind kCombo{"combo boxes", "COMBO", "DD_ENUM8", kEnumItems};
+constexpr FieldKind kRadio{"radio button groups", "RADIO", "DD_ENUM8", kEnumItems};
+constexpr FieldKind kList{"list boxes", "LIST", "DD_ENUM8", kEnumItems};
+constexpr FieldKind kButton{"method buttons", "BUTTON", nullptr, ""};
 
 // A device with one display, whose fields all have a label, a value and a unit.
 class OneDisplay {
@@ -41,13 +45,18 @@ class OneDisplay {
     std::string variables, rows, labels;
     for (int field = 0; field < fields; ++field) {
       const std::string id = "Variable" + std::to_string(field);
-      variables += test::Variable(id, kind.type, 32, kind.declaration);
-      rows += "<VARIABLE_PARDIS VAR_REF='" + id + "' CONTROLSTYLE='" + kind.style + "'/>";
+      if (kind.type) {
+        variables += test::Variable(id, kind.type, 32, kind.declaration);
+        rows += "<VARIABLE_PARDIS VAR_REF='" + id + "' CONTROLSTYLE='" + kind.style + "'/>";
+      } else {
+        variables += "<MET_DEC MET_ID='" + id + "'/>";
+        rows += "<METHOD_PARDIS MET_REF='" + id + "' CONTROLSTYLE='" + kind.style + "'/>";
+      }
       labels += "<ID NAME='" + id + "'><LABEL>Setting " + std::to_string(field) +
                 "</LABEL><TOOLTIP>What it means</TOOLTIP><ENUM ID='0'>Off</ENUM><ENUM ID='1'>Low</ENUM>"
                 "<ENUM ID='2'>Medium</ENUM><ENUM ID='3'>High</ENUM></ID>";
       m_device.sdk->Set(text::FromUtf8(id),
-                        &kind == &kCombo ? com::Variant(field % 4) : com::Variant(field * 1.5));
+                        kind.declaration == kEnumItems ? com::Variant(field % 4) : com::Variant(field * 1.5));
     }
     m_device.sdk->Set(sim::kAnyItem, sim::Fact::Unit, L"mm");
     m_device.sdk->journal.recording = false;
@@ -62,9 +71,13 @@ class OneDisplay {
       Build(frame);
       Show();
     });
+    m_census = bench::DisplayCensus::Take(m_host.Handle(), *m_device.sdk);
     Close();
     return time;
   }
+
+  // What the last build held.
+  const bench::DisplayCensus& Census() const { return m_census; }
 
   double ShowAgain(HWND frame) {
     Build(frame);
@@ -109,37 +122,19 @@ class OneDisplay {
   test::Device m_device;
   ax::HostWindow m_host;
   com::Ptr<IDisplayDlgControl> m_display;
+  bench::DisplayCensus m_census;
 };
-
-// In rows as high as a field's, so that as many of them are in sight.
-double ShowBareWindows(HWND frame) {
-  constexpr int kPitch = 24;
-  static const ui::WindowClass kClass(L"BareWindow", COLOR_WINDOW);
-  ui::Window page;
-  const double time = bench::Milliseconds([&] {
-    page.Create(
-        {.className = kClass.Name(), .parent = frame, .style = WS_CHILD, .rect = ui::ClientRect(frame)});
-    for (int index = 0; index < kFields * kWindowsPerField; ++index) {
-      CreateWindowExW(0, kClass.Name(), L"", WS_CHILD | WS_VISIBLE, index % kWindowsPerField * kPitch,
-                      index / kWindowsPerField * kPitch, kPitch, kPitch, page.Handle(), nullptr,
-                      com::ThisModule(), nullptr);
-    }
-    ui::Show(page.Handle(), true);
-    test::Pump();
-  });
-  page.Destroy();
-  test::Pump();
-  return time;
-}
 
 void Run() {
   const test::TopWindow top;
   const HWND frame = top.Handle();
-  for (const FieldKind* kind : {&kStatic, &kEdit, &kCombo}) {
+  for (const FieldKind* kind : {&kStatic, &kEdit, &kCombo, &kRadio, &kList, &kButton}) {
     OneDisplay display(*kind, kFields);
+    display.BuildAndShow(frame);
+    std::printf("  %s\n", text::ToUtf8(display.Census().Summary()).c_str());
     bench::Compare(
-        std::string("display of 50 ") + kind->name + " / 450 bare windows", kMaxBuildRatio,
-        [&] { return display.BuildAndShow(frame); }, [&] { return ShowBareWindows(frame); });
+        std::string("display of 50 ") + kind->name + " / the same made bare", kMaxBuildRatio,
+        [&] { return display.BuildAndShow(frame); }, [&] { return display.Census().MakeBare(frame); });
   }
   OneDisplay usual(kStatic, kFields);
   OneDisplay large(kStatic, kManyFields);

@@ -1,6 +1,10 @@
 #include "bench/LargeDevice.h"
 
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+
 #include <sstream>
+#include <stdexcept>
 
 namespace bench {
 namespace {
@@ -91,6 +95,21 @@ LargeDevice::LargeDevice(int variables) {
   }
   m_directory.Write("vortil.xml", Description(variables));
   m_directory.Write("vortilloc.xml", Texts(variables));
+}
+
+void LargeDevice::ParseBare() const {
+  xercesc::XercesDOMParser parser;
+  parser.setValidationScheme(xercesc::XercesDOMParser::Val_Always);
+  parser.setDoNamespaces(true);
+  parser.setDoSchema(true);
+  parser.setValidationSchemaFullChecking(true);
+  parser.parse((Directory() / "vortil.xml").c_str());
+
+  xercesc::SAX2XMLReaderImpl reader;
+  reader.setFeature(xercesc::XMLUni::fgSAX2CoreValidation, true);
+  reader.parse((Directory() / "vortilloc.xml").c_str());
+  if (parser.getErrorCount() != 0 || reader.getErrorCount() != 0)
+    throw std::runtime_error("the files are refused");
 }
 
 }  // namespace bench

@@ -18,6 +18,10 @@ class LargeDevice {
   // With a closing separator. It holds vortil.xml and vortilloc.xml.
   std::filesystem::path Directory() const { return m_directory.Path() / ""; }
 
+  // Reads both files as the model must, validating, and no more: the floor of a start. Throws for an error.
+  // Between Xerces' initialization and termination.
+  void ParseBare() const;
+
  private:
   test::TempDirectory m_directory;
 };

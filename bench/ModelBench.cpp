@@ -1,6 +1,4 @@
 // The model: its start against the bare parser, its queries against those of a tenth of the size, its memory.
-#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "bench/Bench.h"
@@ -30,20 +28,6 @@ com::Ptr<IGuiXmlModel> Load(const LargeDevice& device) {
   Require(model->Initialize(Bstr(device.Directory().native()), Bstr(L"vortil.xml"), Bstr(L"vortilloc.xml"),
                             Bstr(L"de"), 1, 0) == S_OK);
   return model;
-}
-
-void ReadBare(const LargeDevice& device) {
-  xercesc::XercesDOMParser parser;
-  parser.setValidationScheme(xercesc::XercesDOMParser::Val_Always);
-  parser.setDoNamespaces(true);
-  parser.setDoSchema(true);
-  parser.setValidationSchemaFullChecking(true);
-  parser.parse((device.Directory() / "vortil.xml").c_str());
-
-  xercesc::SAX2XMLReaderImpl reader;
-  reader.setFeature(xercesc::XMLUni::fgSAX2CoreValidation, true);
-  reader.parse((device.Directory() / "vortilloc.xml").c_str());
-  Require(parser.getErrorCount() == 0 && reader.getErrorCount() == 0);
 }
 
 // An enumeration variable, with the menu and the display that hold it.
@@ -172,7 +156,7 @@ const bench::Group kModel("model", [] {
         com::Ptr<IGuiXmlModel> model;
         return bench::Milliseconds([&] { model = Load(largeDevice); });
       },
-      [&] { return bench::Milliseconds([&] { ReadBare(largeDevice); }); });
+      [&] { return bench::Milliseconds([&] { largeDevice.ParseBare(); }); });
   xercesc::XMLPlatformUtils::Terminate();
 
   const double before = bench::HeapInUse();

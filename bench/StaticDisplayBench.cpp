@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kValues = 1000;
 constexpr int kValueItem = 202;
+constexpr double kMaxRatio = 1.5;
 
 void Notifications() {
   test::Device device;
@@ -32,7 +33,7 @@ void Notifications() {
 
   auto paint = [&] { RedrawWindow(field.top.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); };
   bench::Compare(
-      "static field: 1,000 value notifications, until painted", 2.0,
+      "static field: 1,000 value notifications, until painted", kMaxRatio,
       [&] {
         return bench::Milliseconds([&] {
           for (int value = 0; value < kValues; ++value) {

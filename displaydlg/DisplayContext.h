@@ -2,8 +2,10 @@
 // whenever its control is created.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "dispbase/observer/CallbackFactories.h"
 #include "interfaces/DisplayBase.h"
 #include "interfaces/DisplayDlg.h"
 #include "interfaces/GuiModel.h"
@@ -47,6 +49,9 @@ struct DisplayContext {
   bool writable = true;
   bool locked = false;
   long active = 0;  // as DisplayActivation was given it
+
+  // Those of the fields' controls, until the dialog is released.
+  std::shared_ptr<dispbase::CallbackFactories> factories = dispbase::CallbackFactories::Shared();
 };
 
 }  // namespace displaydlg

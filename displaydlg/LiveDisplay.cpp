@@ -65,6 +65,7 @@ void LiveDisplay::Release() {
   m_fields.ReleaseAllFields();
   m_placeholders.Clear();
   m_context.links = {};
+  m_context.factories.reset();
   m_pending = {};
 }
 

@@ -1,5 +1,5 @@
-// Creates the callback objects. A field needs four or more, and finding their class in the registry costs
-// far more than making one, so the class factories are kept.
+// Creates the callback objects and the controls of fields. A field needs four or more, and finding their
+// class in the registry costs far more than making one, so the class factories are kept.
 #pragma once
 
 #include <map>
@@ -16,6 +16,8 @@ class CallbackFactories {
   static std::shared_ptr<CallbackFactories> Shared();
 
   HRESULT Create(const std::wstring& progId, REFIID iid, void** object);
+  // Null when there is no such class.
+  IClassFactory* Factory(const std::wstring& progId);
 
  private:
   std::map<std::wstring, com::Ptr<IClassFactory>> m_factories;

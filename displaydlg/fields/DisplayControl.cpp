@@ -82,7 +82,9 @@ void CDisplayControl::RecreateField(HWND previous) {
 }
 
 void CDisplayControl::CreateControl() {
-  if (m_progId.empty() || !m_host.Create(m_context.window.Handle(), m_progId, m_rect))
+  if (m_progId.empty()) throw com::Error(E_FAIL);
+  IClassFactory* factory = m_context.factories ? m_context.factories->Factory(m_progId) : nullptr;
+  if (!m_host.Create(m_context.window.Handle(), m_progId, m_rect, WS_CHILD | WS_VISIBLE, factory))
     throw com::Error(E_FAIL);
   m_hostRect = m_rect;
   m_control = m_host.Control<Control>();

@@ -24,6 +24,13 @@ void ItemBindings::Attach(bool switchOn) {
   if (switchOn) SwitchOn();
 }
 
+template <class Callback>
+com::Ptr<Callback> ItemBindings::Make(const wchar_t* progId) {
+  com::Ptr<Callback> callback;
+  if (m_factories) m_factories->Create(progId, __uuidof(Callback), callback.PutVoid());
+  return callback;
+}
+
 void ItemBindings::AttachAll(bool switchOn) {
   const std::wstring id = m_record.id;
   const bool menuLike = !m_record.IsValueType();
@@ -46,7 +53,7 @@ void ItemBindings::AttachAll(bool switchOn) {
 
 void ItemBindings::AttachValue() {
   const std::wstring id = m_record.id;
-  m_valueCallback = com::TryCreate<IKXObserverCallbackGui>(progid::kTreeValueCallback);
+  m_valueCallback = Make<IKXObserverCallbackGui>(progid::kTreeValueCallback);
   const auto value = m_valueCallback;
   if (value) {
     RereadValueType();
@@ -57,7 +64,7 @@ void ItemBindings::AttachValue() {
     AttachRelay<IKXUnitCallback>(progid::kTreeUnitCallback, ObserverKind::Unit, id);
   }
   if (!m_record.conditionalEnum) return;
-  if (const auto items = com::TryCreate<IKXCondEnumCallback>(progid::kTreeCondEnumCallback)) {
+  if (const auto items = Make<IKXCondEnumCallback>(progid::kTreeCondEnumCallback)) {
     items->SetOCBGuiPtr(value.Get());
     Add(ObserverKind::ExtValidItems, id, items.Get(), [items] { items->SetOCBGuiPtr(nullptr); });
   }
@@ -65,7 +72,7 @@ void ItemBindings::AttachValue() {
 
 void ItemBindings::AttachLabel() {
   if (Ended() || !m_session.labelModule) return;
-  m_labelCallback = com::TryCreate<IKXLabelCallback>(progid::kTreeLabelCallback);
+  m_labelCallback = Make<IKXLabelCallback>(progid::kTreeLabelCallback);
   if (const auto label = m_labelCallback) {
     label->SetLabelModule(m_session.labelModule.Get());
     label->SetNavCtrlPtr(m_tree.Get());
@@ -76,7 +83,7 @@ void ItemBindings::AttachLabel() {
 template <class Callback>
 void ItemBindings::AttachRelay(const wchar_t* progId, ObserverKind kind, const std::wstring& id,
                                long handle) {
-  const auto callback = com::TryCreate<Callback>(progId);
+  const auto callback = Make<Callback>(progId);
   if (!callback) return;
   callback->SetEntry(m_key.module, m_key.item);
   callback->SetNavCtrlPtr(m_tree.Get());
@@ -127,6 +134,7 @@ void ItemBindings::Release() {
     label->SetLabelModule(nullptr);
     label->SetNavCtrlPtr(nullptr);
   }
+  m_factories.reset();
 }
 
 }  // namespace frame

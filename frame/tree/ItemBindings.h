@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <list>
+#include <memory>
 
 #include "dispbase/observer/BaseDtmObject.h"
+#include "dispbase/observer/CallbackFactories.h"
 #include "frame/Session.h"
 #include "frame/tree/TreeItemRecord.h"
 #include "interfaces/Frame.h"
@@ -42,6 +44,9 @@ class ItemBindings {
     dispbase::CBaseDtmObject observer{kind};
   };
 
+  // Null when it cannot be made, or after Release.
+  template <class Callback>
+  com::Ptr<Callback> Make(const wchar_t* progId);
   void AttachAll(bool switchOn);
   void AttachValue();
   void AttachLabel();
@@ -54,6 +59,8 @@ class ItemBindings {
   bool Ended() const { return m_released || m_session.closing; }
 
   const Session& m_session;
+  // A tree makes thousands of callbacks, and getting the class of each anew would cost more than the rest.
+  std::shared_ptr<dispbase::CallbackFactories> m_factories = dispbase::CallbackFactories::Shared();
   com::Ptr<INavigationCtrl> m_tree;
   ItemKey m_key;
   const TreeItemRecord& m_record;

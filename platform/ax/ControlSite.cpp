@@ -5,8 +5,12 @@
 
 namespace ax {
 
-void ControlSite::Embed(const std::wstring& name) {
-  m_control = com::TryCreate<IUnknown>(name.c_str());
+void ControlSite::Embed(const std::wstring& name, IClassFactory* factory) {
+  if (factory) {
+    factory->CreateInstance(nullptr, IID_IUnknown, m_control.PutVoid());
+  } else {
+    m_control = com::TryCreate<IUnknown>(name.c_str());
+  }
   const HRESULT result = GuardAlive([&] {
     if (const auto object = com::Query<IOleObject>(m_control)) Activate(*object);
   });

@@ -15,8 +15,9 @@ class ControlSite
  public:
   ControlSite() { KeepAliveDuringMessages(*this); }
 
-  // Creates and activates the control; on any failure the window stays empty.
-  void Embed(const std::wstring& name);
+  // Creates and activates the control, with `factory` when one is given; on any failure the window stays
+  // empty.
+  void Embed(const std::wstring& name, IClassFactory* factory = nullptr);
   com::Ptr<IUnknown> Control() const { return m_control; }
 
   // IOleClientSite

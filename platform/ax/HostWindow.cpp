@@ -17,7 +17,8 @@ HostWindow& HostWindow::operator=(HostWindow&& other) noexcept {
 
 HostWindow::~HostWindow() { Destroy(); }
 
-bool HostWindow::Create(HWND parent, const std::wstring& name, const RECT& rect, DWORD style) {
+bool HostWindow::Create(HWND parent, const std::wstring& name, const RECT& rect, DWORD style,
+                        IClassFactory* factory) {
   static const ui::WindowClass kClass(L"AtlAxWin", COLOR_BTNFACE, CS_DBLCLKS);
   Destroy();
   const auto site = com::Make<ControlSite>();
@@ -30,7 +31,7 @@ bool HostWindow::Create(HWND parent, const std::wstring& name, const RECT& rect,
     return false;
   }
   m_site = site;
-  site->Embed(name);
+  site->Embed(name, factory);
   return true;
 }
 

@@ -19,9 +19,10 @@ class HostWindow {
   ~HostWindow();
 
   // `name` is a ProgID or a class ID in braces, never a URL. A name that gives no control leaves the window
-  // empty; false only when there is no window. Replaces the present window, if any.
+  // empty; false only when there is no window. Replaces the present window, if any. A factory of that class,
+  // when given, makes the control: who makes many of one class spares the registry that way.
   bool Create(HWND parent, const std::wstring& name, const RECT& rect = {},
-              DWORD style = WS_CHILD | WS_VISIBLE);
+              DWORD style = WS_CHILD | WS_VISIBLE, IClassFactory* factory = nullptr);
   void Destroy();
 
   HWND Handle() const;

@@ -80,7 +80,9 @@ Ptr<Interface> Query(const Ptr<From>& object) {
   }
 }
 
-// `name` is a ProgID, or a class ID in braces.
+// `name` is a ProgID, or a class ID in braces. The class of a ProgID is looked up in the registry once for
+// the whole module, since that costs more than making the object: a field makes several of them.
+HRESULT ClassIdOf(const wchar_t* name, CLSID& clsid) noexcept;
 HRESULT CreateObject(const wchar_t* name, REFIID iid, void** object) noexcept;
 
 // Throws when the object cannot be created.

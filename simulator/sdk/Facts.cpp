@@ -140,6 +140,15 @@ std::vector<Topic> Facts::Active() const {
   return topics;
 }
 
+std::vector<com::Ptr<ISDKObserverCallback>> Facts::Sinks() const {
+  std::set<ISDKObserverCallback*> seen;
+  std::vector<com::Ptr<ISDKObserverCallback>> sinks;
+  for (const auto& [key, observer] : m_observers) {
+    if (seen.insert(observer.sink.Get()).second) sinks.push_back(observer.sink);
+  }
+  return sinks;
+}
+
 void Facts::DropObservers() {
   m_made.clear();
   const auto dropped = std::exchange(m_observers, {});

@@ -45,6 +45,8 @@ class Facts {
   // Both in the order in which the observers were advised.
   std::vector<Topic> Registered() const;
   std::vector<Topic> Active() const;
+  // The sinks of the registered observers, each once.
+  std::vector<com::Ptr<ISDKObserverCallback>> Sinks() const;
   void DropObservers();
 
  private:

@@ -59,6 +59,35 @@ TEST_F(Control, LivesInOurHost) {
   EXPECT_EQ(ui::Text(GetDlgItem(host.ControlWindow(), 202)), L"b\u00E4");
 }
 
+// Makes its objects with the server's own factory, and counts them.
+class CountingFactory : public com::Object<IClassFactory> {
+ public:
+  explicit CountingFactory(com::Ptr<IClassFactory> real) : m_real(std::move(real)) {}
+  STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
+    ++made;
+    return m_real->CreateInstance(outer, iid, object);
+  }
+  STDMETHODIMP LockServer(BOOL lock) override { return m_real->LockServer(lock); }
+
+  int made = 0;
+
+ private:
+  com::Ptr<IClassFactory> m_real;
+};
+
+TEST_F(Control, AHostMakesItsControlWithTheFactoryThatItIsGiven) {
+  CLSID clsid;
+  ASSERT_EQ(com::ClassIdOf(kControl, clsid), S_OK);
+  com::Ptr<IClassFactory> real;
+  ASSERT_EQ(CoGetClassObject(clsid, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory, real.PutVoid()), S_OK);
+  const auto factory = com::Make<CountingFactory>(std::move(real));
+  ax::HostWindow host;
+  ASSERT_TRUE(host.Create(top.Handle(), kControl, kPlace, WS_CHILD | WS_VISIBLE, factory.Get()));
+  EXPECT_EQ(factory->made, 1);
+  EXPECT_EQ(ui::Text(host.Handle()), kControl);
+  Exercise(host.Handle(), host.Control<IUnknown>().Get());
+}
+
 TEST_F(Control, LivesInTheSystemsContainer) {
   const test::SystemContainer container(top.Handle(), kControl, kPlace);
   Exercise(container.Handle(), container.Control().Get());

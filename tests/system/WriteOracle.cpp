@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dispbase/value/NumberText.h"
 #include "interfaces/ProgIds.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Strings.h"
@@ -52,14 +53,16 @@ double LastDigit(const std::wstring& number) {
   return std::pow(10.0, exponent - (point < end ? static_cast<int>(end - point - 1) : 0));
 }
 
-// A number that the user has not typed is the device's, which the field shows rounded.
+// A number that the user has not typed is the device's, which the field shows rounded. Whatever was typed
+// is read as the field reads it, so "2 .000" is 2.
 bool Spells(const std::wstring& shown, bool typed, const sim::Call& call) {
   if (call.value.vt == VT_BSTR) {
     // Nobody types a star here, so one can only come from a password's mask.
     return com::ToText(call.value) == shown && !text::Contains(shown, L"*");
   }
   if (call.item == L"InstallationDate") return SpellsDate(shown, com::ToLong(call.value).value_or(0));
-  const auto number = com::ToDouble(com::Variant(shown)), written = com::ToDouble(call.value);
+  const auto number = dispbase::ParseDouble(shown);
+  const auto written = com::ToDouble(call.value);
   if (!number || !written) return false;
   return std::abs(*number - *written) <=
          std::abs(*number) * kFloatPrecision + (typed ? 0 : LastDigit(shown) / 2);

@@ -1,0 +1,61 @@
+#include "tests/system/WriteOracle.h"
+
+#include <gmock/gmock.h>
+#include <windowsx.h>
+
+#include "interfaces/ProgIds.h"
+#include "tests/common/Desktop.h"
+
+namespace system_test {
+namespace {
+
+constexpr int kLabelId = 201;
+constexpr RECT kRow = {0, 0, 300, 30};
+
+// An edit field as the oracle sees it: a host named after the control, a label, and the text typed.
+class TypedField {
+ public:
+  explicit TypedField(const wchar_t* typed) {
+    m_host.Create(
+        {.className = L"Static", .parent = m_top.Handle(), .rect = kRow, .text = progid::kEditDisplay});
+    m_field.Create({.className = L"Static", .parent = m_host.Handle(), .rect = kRow});
+    m_label.Create({.className = L"Static",
+                    .parent = m_field.Handle(),
+                    .rect = {0, 0, 100, 20},
+                    .text = L"Damping:",
+                    .id = kLabelId});
+    m_edit.Create(
+        {.className = L"Edit", .parent = m_field.Handle(), .rect = {100, 0, 200, 20}, .text = typed});
+    Edit_SetModify(m_edit.Handle(), TRUE);
+  }
+
+  HWND Input() const { return m_edit.Handle(); }
+
+ private:
+  test::TopWindow m_top;
+  ui::Window m_host, m_field, m_label, m_edit;
+};
+
+const wchar_t kTexts[] = L"<ID NAME=\"Damping\"><LABEL>Damping</LABEL></ID>";
+
+sim::Call Write(double value) {
+  return {.operation = "ProcessItem", .item = L"Damping", .value = com::Variant(value)};
+}
+
+// The field reads a typed number by the user's rule, which takes the blank before the separator out.
+TEST(WriteOracle, ReadsATypedNumberAsTheFieldDoes) {
+  const struct {
+    const wchar_t* typed;
+    double written;
+    bool allowed;
+  } kCases[] = {{L"2 .000", 2, true}, {L" 3.5 ", 3.5, true}, {L"2 .000", 3, false}, {L"1e", 1, false}};
+  for (const auto& [typed, written, allowed] : kCases) {
+    const TypedField field(typed);
+    WriteOracle oracle(kTexts, true);
+    oracle.OnKey(field.Input(), VK_RETURN);
+    EXPECT_EQ(oracle.Object(Write(written)).has_value(), !allowed) << testing::PrintToString(typed);
+  }
+}
+
+}  // namespace
+}  // namespace system_test
