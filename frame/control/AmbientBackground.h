@@ -15,7 +15,6 @@ class AmbientBackground {
 
   // Asks the site again; a site that has no answer gives the button face.
   void Read(IOleClientSite* site);
-  COLORREF Colour() const { return m_colour; }
   // The answer to WM_CTLCOLORDLG and WM_CTLCOLORSTATIC: a text drawn on `dc` has the same background.
   LRESULT Paint(HDC dc) const;
 

@@ -88,7 +88,9 @@ void Panes::FitNavbar() {
 void Panes::SetMenuHeight(int height) {
   if (height <= 0 || std::exchange(m_menuHeight, height) == height) return;
   LayOut();
-  ui::Repaint(m_session.commandWindow);
+  // The panes move one after the other, each onto the old place of the next, which then takes along pixels
+  // that are no longer its own: every pane is painted again, not only the command window.
+  RedrawWindow(m_session.commandWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Panes::ShowTree(bool show) {

@@ -89,6 +89,40 @@ TEST_F(Panes, TheWindowAndItsStaticsTakeTheBackgroundOfTheContainer) {
   frame.WaitForStart();
 }
 
+// What the window shows now, pixel by pixel.
+std::vector<DWORD> Pixels(HWND window) {
+  const RECT client = ui::ClientRect(window);
+  const ui::ClientDc shown(window);
+  const ui::MemoryDc dc(CreateCompatibleDC(shown));
+  const ui::Bitmap copy(CreateCompatibleBitmap(shown, client.right, client.bottom));
+  {
+    const ui::Selection selection(dc.get(), copy.get());
+    BitBlt(dc.get(), 0, 0, client.right, client.bottom, shown, 0, 0, SRCCOPY);
+  }
+  BITMAPINFO format = {.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                                     .biWidth = client.right,
+                                     .biHeight = -client.bottom,
+                                     .biPlanes = 1,
+                                     .biBitCount = 32,
+                                     .biCompression = BI_RGB}};
+  std::vector<DWORD> pixels(static_cast<size_t>(client.right) * client.bottom);
+  GetDIBits(dc.get(), copy.get(), 0, client.bottom, pixels.data(), &format, DIB_RGB_COLORS);
+  return pixels;
+}
+
+TEST_F(Panes, AMenuBarThatComesLaterMovesThePanesDownWithAllTheirPixels) {
+  // The device has no rows for the bar, which is empty and has no height until a module brings its menu.
+  Start();
+  const HWND header = frame.Controls(progid::kHeader).at(0);
+  const long top = ui::ScreenRect(header).top;
+  frame.Command(WM_DISPLAYMODULE, L"Plot");
+  ASSERT_TRUE(test::PumpUntil([&] { return ui::ScreenRect(header).top > top; }));
+  test::Pump();
+  const std::vector<DWORD> shown = Pixels(header);
+  RedrawWindow(header, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  EXPECT_TRUE(shown == Pixels(header)) << "parts of the header show what stood there before";
+}
+
 TEST_F(Panes, TheTreeTakesAFifthUntilTheUserMovesTheBar) {
   Start();
   const HWND tree = frame.Controls(progid::kNavigation).at(0);
