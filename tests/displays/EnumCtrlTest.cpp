@@ -361,6 +361,24 @@ TEST_F(EnumCtrl, AReadOnlyFieldShowsItsValueAndTakesNoInput) {
   EXPECT_EQ(State(), kError);
 }
 
+TEST_F(EnumCtrl, TheListIsAsTallAsItsItemsAndFollowsTheValidOnes) {
+  Show(CONTROL_LIST);
+  const auto rows = [&] {
+    const RECT client = ui::ClientRect(List());
+    return ui::Height(client) / static_cast<int>(SendMessageW(List(), LB_GETITEMHEIGHT, 0, 0));
+  };
+  const auto count = [&] { return SendMessageW(List(), LB_GETCOUNT, 0, 0); };
+  EXPECT_EQ(rows(), 4);
+  EXPECT_EQ(count(), 4);
+  SCROLLBARINFO bar{.cbSize = sizeof(bar)};
+  GetScrollBarInfo(List(), OBJID_VSCROLL, &bar);
+  EXPECT_TRUE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+  sdk->Set(L"V", sim::Fact::ValidItems, sim::ValidItems({8, 1}));
+  EXPECT_EQ(rows(), 2);
+  EXPECT_EQ(count(), 2);
+  EXPECT_THAT(Marked(), ElementsAre(1));
+}
+
 TEST_F(EnumCtrl, ButtonsFollowTheValidItemsAndTheLanguage) {
   Show(CONTROL_RADIO);
   auto height = [&] { return ui::Height(ui::ScreenRect(field->Window())); };

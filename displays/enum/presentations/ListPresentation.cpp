@@ -23,12 +23,14 @@ ListPresentation::ListPresentation(const Site& site) : Presentation(site) {
 }
 
 void ListPresentation::OnItemsChanged() {
-  Fill(m_list, {LB_RESETCONTENT, LB_ADDSTRING, LB_SETITEMDATA});
+  // Sized for its items before it gets them, so that its scroll bar does not come and go while it fills.
   const int rowHeight = static_cast<int>(m_list.Send(LB_GETITEMHEIGHT));
-  RECT rect = ui::RectInParent(m_list.Handle());
+  const RECT now = ui::RectInParent(m_list.Handle());
+  RECT rect = now;
   rect.bottom =
       rect.top + std::clamp(Count(), 1, kMostVisibleRows) * rowHeight + 2 * GetSystemMetrics(SM_CYEDGE);
-  ui::Move(m_list.Handle(), rect);
+  if (!EqualRect(&rect, &now)) ui::Move(m_list.Handle(), rect);
+  Fill(m_list, {LB_RESETCONTENT, LB_ADDSTRING, LB_SETITEMDATA});
 }
 
 bool ListPresentation::Show(std::optional<long> value) {
