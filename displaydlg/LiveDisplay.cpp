@@ -30,6 +30,17 @@ void LiveDisplay::SetType(long sdkType, long index) {
   if (m_placeholders.SetType(sdkType, index)) m_pending.build = true;
 }
 
+void LiveDisplay::Disconnect() {
+  m_pending.disconnect = true;
+  // Nothing can register anew without these.
+  m_context.links.manager.Reset();
+  m_context.links.processing.Reset();
+  m_context.links.menu.Reset();
+  m_builder.StopObservingMenu();
+  m_placeholders.StopObservingTypes();
+  m_fields.DisconnectAllFields();
+}
+
 LiveDisplay::Outcome LiveDisplay::Settle() noexcept {
   m_working = true;
   Outcome outcome;

@@ -30,8 +30,9 @@ class LiveDisplay {
   HRESULT Initialize(DisplayLinks links, DisplayType type);
   HRESULT LayoutDisplay();
 
-  // These note their work, so they belong inside Work.
-  void Disconnect() { m_pending.disconnect = true; }
+  // These note their work, so they belong inside Work. Disconnect ends every registration at once, since the
+  // SDK is to hear nothing more of the display once it has returned; only the release waits.
+  void Disconnect();
   void RequestLayout() { m_pending.layout = true; }
   void SetMenuReport(const VARIANT& report);
   void SetType(long sdkType, long index);

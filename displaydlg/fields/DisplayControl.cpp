@@ -54,6 +54,13 @@ HRESULT CDisplayControl::Create() {
   });
 }
 
+void CDisplayControl::Disconnect() {
+  StopObserving(m_validity);
+  StopObserving(m_handling);
+  // Also one that is being destroyed: the SDK may have asked for this inside its Disconnect.
+  if (const auto control = m_control ? m_control : m_leaving) com::Guard([&] { control->Disconnect(); });
+}
+
 bool CDisplayControl::TakeDown() {
   DestroyControl();
   m_present = Wanted();
@@ -90,7 +97,11 @@ void CDisplayControl::CreateControl() {
 }
 
 void CDisplayControl::DestroyControl() {
-  if (const auto control = std::move(m_control)) com::Guard([&] { control->Disconnect(); });
+  if (const auto control = std::move(m_control)) {
+    m_leaving = control;
+    com::Guard([&] { control->Disconnect(); });
+    m_leaving.Reset();
+  }
   m_host.Destroy();
 }
 

@@ -27,6 +27,8 @@ class CDisplayControl {
   // The first creation of the control. A field that fails is of no use.
   HRESULT Create();
   void SwitchObservers();
+  // Ends its registrations and those of its control, which stay until they are released.
+  void Disconnect();
 
   void SetValid(bool valid) { m_valid = valid; }
   // Headlines, pictures and modules are no items of the device's menu, and stay.
@@ -93,6 +95,7 @@ class CDisplayControl {
   RECT m_hostRect{};  // where the window is now
   ax::HostWindow m_host;
   com::Ptr<IBaseDisplayCtrl> m_control;
+  com::Ptr<IBaseDisplayCtrl> m_leaving;  // while DestroyControl disconnects it
   dispbase::CallbackObserver m_validity{dispbase::ObserverKind::Validity};
   dispbase::CallbackObserver m_handling{dispbase::ObserverKind::Handling};
 };

@@ -24,6 +24,13 @@ void FieldList::SwitchAllObservers() {
   for (const auto& [id, field] : m_byId) field->SwitchObservers();
 }
 
+void FieldList::DisconnectAllFields() {
+  // By a copy: the SDK may call back while a field disconnects.
+  std::vector<CDisplayControl*> fields;
+  for (const auto& field : m_fields) fields.push_back(field.get());
+  for (CDisplayControl* field : fields) field->Disconnect();
+}
+
 void FieldList::ReleaseAllFields() {
   // Out of reach first: releasing a field calls the SDK, which may call back.
   m_byId.clear();

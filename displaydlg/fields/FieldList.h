@@ -22,6 +22,8 @@ class FieldList {
   // Creates the field's control, and keeps the field unless that fails.
   HRESULT Add(std::unique_ptr<CDisplayControl> field);
   void SwitchAllObservers();
+  // Ends the registrations of all, but keeps them.
+  void DisconnectAllFields();
   void ReleaseAllFields();
 
   // Notes which fields the report hides or makes read-only. One that it does not list is hidden.

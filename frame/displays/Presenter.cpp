@@ -142,6 +142,8 @@ void Presenter::Disconnect() {
   m_moduleToReopen = m_bars.ModuleId();
   m_bars.Unload();
   m_panes.displays.RemoveAll();
+  // A write of the menu bar that Shutdown interrupts has entered its menu inside ours.
+  if (m_session.closing) m_panes.menuBar.Disconnect();
   m_menus.Close();
 }
 
