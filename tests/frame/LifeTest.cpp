@@ -151,7 +151,7 @@ class Interruption : public Life {
         [&] { module->SetLanguage(com::Bstr(L"de")); },
         [&] { toured.SetStatus(sim::kDisconnected); },
         [&] { toured.SetStatus(sim::kConnected); },
-        [&] { module->Shutdown(); },
+        [&] { sdk->Shutdown(*module); },
     };
     size_t step = 0;
     bool interrupted = false;
@@ -176,7 +176,7 @@ using LockInside = Interruption;
 TEST_F(ShutdownInside, TheCallsOfTheSdk) {
   InterruptEverywhere(
       {"GetItem", "Advise", "Unadvise", "RequestLabel", "EnterMenu", "LeaveMenu", "ProcessItem"},
-      [](test::Frame& toured) { toured.module->Shutdown(); },
+      [&](test::Frame& toured) { sdk->Shutdown(*toured.module); },
       [&](test::Frame&) { EXPECT_THAT(sdk->Leftovers(), IsEmpty()); });
 }
 
