@@ -254,12 +254,21 @@ void CEditDisplayCtrl::OnStatus(long code, Outcome outcome) {
 }
 
 void CEditDisplayCtrl::OnWriteEnded(Outcome outcome) {
-  const bool typedOn = std::exchange(m_typedDuringWrite, false);
-  if (outcome == Outcome::Failed) {
-    ShowDeviceValue();
-  } else if (typedOn) {
-    OnTyped();
-  }
+  if (outcome == Outcome::Failed) DropInput();
+}
+
+// What was typed while the write was pending follows it.
+void CEditDisplayCtrl::ContinueInput() {
+  if (std::exchange(m_typedDuringWrite, false)) OnTyped();
+}
+
+void CEditDisplayCtrl::DropLaterInput() {
+  if (m_typedDuringWrite) DropInput();
+}
+
+void CEditDisplayCtrl::DropInput() {
+  m_typedDuringWrite = false;
+  ShowDeviceValue();
 }
 
 }  // namespace displays

@@ -56,9 +56,11 @@ TEST_F(ButtonCtrl, EnterRunsItOnceAndThePushedLookEndsByItself) {
 TEST_F(ButtonCtrl, TheMethodMayEndTheField) {
   Show();
   sdk->processing.onDone = [&](const sim::Call&) {
-    field->Disconnect();
-    field->control.Reset();
-    field->host.Destroy();
+    sdk->CleanUp("Shutdown", [&] {
+      field->Disconnect();
+      field->control.Reset();
+      field->host.Destroy();
+    });
   };
   SetFocus(Button());
   PressKey(VK_RETURN);
