@@ -154,6 +154,13 @@ TEST_F(EditCtrl, EnterAloneNeverChangesTheValue) {
   Submit(L"1.06");
   EXPECT_EQ(sdk->TakeWrites(), (Calls{"V R8 1.0625", "V R8 1.0625", "V R8 1.06"}));
 
+  // Nor does it take the blanks from the end of a text, which are not shown.
+  Show("DD_VISIBLE_STR", L"TAG-7  ");
+  EXPECT_EQ(Text(), L"TAG-7");
+  SetFocus(Edit());
+  PressKey(VK_RETURN);
+  EXPECT_EQ(sdk->TakeWrites(), Calls{"V BSTR TAG-7  "});
+
   sdk->Silence(L"V", sim::Fact::Value);
   Describe(Variable("V", "DD_VISIBLE_STR", 48, ""), English("GLOBAL", Labelled("V", "Tag")));
   Open(progid::kEditDisplay, {.controlType = CONTROL_EDIT});
