@@ -63,6 +63,11 @@ ui::Result CGuiDisplayHost::OnMessage(const ui::Message& message) {
 }
 
 void CGuiDisplayHost::Show(const DisplayRequest& request) {
+  // A display that two menus share writes only in the one that is entered now, so it is built anew for it.
+  if (const auto found = m_dialogs.find(request.key);
+      found != m_dialogs.end() && found->second->Menu() != request.menu) {
+    Remove(request.key);
+  }
   auto build = [&](DisplayDialog& dialog) { return dialog.Build(Handle(), m_style); };
   const auto dialog = FindOrBuild(m_dialogs, request.key, build, m_buildingDialog, m_session, request);
   if (dialog && dialog == m_currentDialog) return;
