@@ -1,7 +1,6 @@
 #include "displaydlg/DisplayDlgControl.h"
 
 #include "platform/com/Bstr.h"
-#include "platform/ui/WindowFunctions.h"
 
 namespace displaydlg {
 namespace {
@@ -85,24 +84,12 @@ STDMETHODIMP CDisplayDlgControl::SetFunctionID(int functionId) {
 STDMETHODIMP CDisplayDlgControl::SetDTMWriteHandling(long writable) {
   return Work([&] {
     m_context.writable = writable != 0;
-    // A lost permission holds at once. But the field with the focus may be inside its write, whose item must
-    // not be ended inside that call: it is rebuilt only from the message loop.
-    const HWND focus = GetFocus();
-    bool waits = false;
     for (const auto& field : m_display.Fields().All()) {
-      if (!m_context.writable && Handle() && ui::Contains(field->Host(), focus)) {
-        field->ForbidWriting();
-        waits = true;
-      } else {
-        field->SetWritable(m_context.writable);
-      }
+      field->SetWritable(m_context.writable);
+      // A lost permission holds at once, also for a field whose rebuild waits for the message loop.
+      if (!m_context.writable) field->ForbidWriting();
     }
-    if (waits) PostMessageW(Handle(), kApplyWriteHandling, 0, 0);
   });
-}
-
-void CDisplayDlgControl::ApplyWriteHandling() {
-  for (const auto& field : m_display.Fields().All()) field->SetWritable(m_context.writable);
 }
 
 HRESULT CDisplayDlgControl::SetLocked(bool locked) {
@@ -199,7 +186,7 @@ ui::Result CDisplayDlgControl::OnMessage(const ui::Message& message) {
     case WM_LBUTTONUP: SetFocus(Handle()); return 0;
     // The fields go with the window. They and the SDK hold the dialog, which would otherwise never be freed.
     case WM_DESTROY: Disconnect(); return ui::kUnhandled;
-    case kApplyWriteHandling: Work([&] { ApplyWriteHandling(); }); return 0;
+    case LiveDisplay::kRefreshFocused: Work([&] { m_display.RefreshFocused(); }); return 0;
     default: return CompositeControl::OnMessage(message);
   }
 }

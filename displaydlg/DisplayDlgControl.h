@@ -57,11 +57,7 @@ class CDisplayDlgControl : public com::Extends<ax::CompositeControl, IDisplayDlg
     return m_display.Work(std::forward<Body>(body));
   }
 
-  static constexpr UINT kApplyWriteHandling = WM_APP + 1;
-
   HRESULT SetLocked(bool locked);
-  // Rebuilds the fields whose access has changed with the permission.
-  void ApplyWriteHandling();
   void OnSize();
   bool OnKey(WPARAM key);
   void Scroll(int bar, WPARAM request);

@@ -26,6 +26,14 @@ class LiveDisplay {
 
   bool IsWorking() const { return m_working; }
 
+  // The window message that asks for the rebuild of a field that has an item begun, which waits for the
+  // message loop (kItemBegunProperty).
+  static constexpr UINT kRefreshFocused = WM_APP + 1;
+  void RefreshFocused() {
+    m_focusedAsked = false;
+    m_pending.focused = true;
+  }
+
   // These do their work at once and give its result. Inside other work they give S_FALSE, and it follows.
   HRESULT Initialize(DisplayLinks links, DisplayType type);
   HRESULT LayoutDisplay();
@@ -48,6 +56,7 @@ class LiveDisplay {
     bool build = false;
     std::optional<com::Variant> report;  // each tells the whole menu, so the latest is enough
     bool layout = false;
+    bool focused = false;
   };
   struct Outcome {
     HRESULT build = S_OK;
@@ -57,6 +66,8 @@ class LiveDisplay {
 
   Outcome Settle() noexcept;
   bool DoNextStep(Outcome& outcome);
+  // True when a field has changed.
+  bool RefreshFields();
   void Release();
 
   DisplayContext m_context;
@@ -67,6 +78,7 @@ class LiveDisplay {
   FocusMemory m_focus;
   Pending m_pending;
   bool m_working = false;
+  bool m_focusedAsked = false;  // kRefreshFocused is on its way
 };
 
 }  // namespace displaydlg

@@ -39,11 +39,18 @@ class WritingCtrl : public WithAsyncStatus<Base> {
 
   void BeginMethod() {
     const OutgoingCall call;
-    this->Accessor().BeginMethod(this->Channel());
+    // Marked first: the SDK may call back inside BeginItem.
+    const HWND window = this->Handle();
+    const bool begun = window && GetPropW(window, kItemBegunProperty);
+    if (window) SetPropW(window, kItemBegunProperty, window);
+    if (!this->Accessor().BeginMethod(this->Channel()) && window && !begun) {
+      RemovePropW(window, kItemBegunProperty);
+    }
   }
   void EndMethod() {
     const OutgoingCall call;
     this->Accessor().EndMethod(this->Channel());
+    if (this->Handle()) RemovePropW(this->Handle(), kItemBegunProperty);
   }
   // Hands the value to the SDK, with this control as the status sink. False when the write did not start.
   bool StartWrite(const VARIANT& value) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "displaydlg/StopObserving.h"
+#include "interfaces/Messages.h"
 #include "interfaces/ModuleDisplay.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Variant.h"
@@ -54,11 +55,17 @@ HRESULT CDisplayControl::Create() {
   });
 }
 
+bool CDisplayControl::HasItemBegun() const {
+  const HWND control = Host() ? GetWindow(Host(), GW_CHILD) : nullptr;
+  return control && GetPropW(control, kItemBegunProperty);
+}
+
 void CDisplayControl::Disconnect() {
   StopObserving(m_validity);
   StopObserving(m_handling);
   // Also one that is being destroyed: the SDK may have asked for this inside its Disconnect.
-  if (const auto control = m_control ? m_control : m_leaving) com::Guard([&] { control->Disconnect(); });
+  const auto control = m_control ? m_control : m_leaving;
+  if (control && !std::exchange(m_disconnected, true)) com::Guard([&] { control->Disconnect(); });
 }
 
 bool CDisplayControl::TakeDown() {
@@ -97,7 +104,7 @@ void CDisplayControl::CreateControl() {
 }
 
 void CDisplayControl::DestroyControl() {
-  if (const auto control = std::move(m_control)) {
+  if (const auto control = std::move(m_control); control && !m_disconnected) {
     m_leaving = control;
     com::Guard([&] { control->Disconnect(); });
     m_leaving.Reset();

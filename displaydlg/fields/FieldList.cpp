@@ -1,5 +1,7 @@
 #include "displaydlg/fields/FieldList.h"
 
+#include "interfaces/Messages.h"
+
 namespace displaydlg {
 
 CDisplayControl* FieldList::Find(const std::wstring& id) const {
@@ -48,12 +50,15 @@ void FieldList::ApplyMenuStates(std::span<const dispbase::MenuReportRow> report)
   }
 }
 
-bool FieldList::Refresh(FocusMemory& focus) {
-  bool changed = false;
+FieldList::Refreshed FieldList::Refresh(FocusMemory& focus, bool includingFocused) {
+  Refreshed refreshed;
   HWND previous = HWND_TOP;
   for (const auto& field : m_fields) {
-    if (field->NeedsRefresh()) {
-      changed = true;
+    if (field->NeedsRefresh() && !includingFocused && field->HasItemBegun()) {
+      field->ForbidWriting();
+      refreshed.waiting = true;
+    } else if (field->NeedsRefresh()) {
+      refreshed.changed = true;
       if (field->TakeDown()) {
         focus.RememberFocusIn(m_context.window.Handle());
         field->RecreateField(previous);
@@ -61,7 +66,7 @@ bool FieldList::Refresh(FocusMemory& focus) {
     }
     if (field->Host()) previous = field->Host();
   }
-  return changed;
+  return refreshed;
 }
 
 }  // namespace displaydlg

@@ -223,6 +223,7 @@ TEST_F(Permission, ItsLossHoldsAtOnceWhileTheFrameOrTheDisplayIsInACall) {
   SendMessageW(frame.Window(), WM_ITEMCOLLAPSED, 0, 8);  // so that the call is not the tree's
   sdk->Set(L"Limit", sim::Fact::Validity, true);
   EXPECT_EQ(attempts, 2);
+  test::Pump();  // the field with the focus has its item begun, and is rebuilt from the message loop
   EXPECT_FALSE(Writable());
 }
 
