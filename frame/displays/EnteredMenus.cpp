@@ -16,7 +16,7 @@ void EnteredMenus::Enter(const std::vector<std::wstring>& path) {
     if (menu && processing) processing->LeaveMenu(menu.Get(), 0);
   }
   while (m_path.size() < path.size() && !m_session.closing) {
-    const std::wstring id = path[m_path.size()];
+    const std::wstring& id = path[m_path.size()];
     m_path.push_back(id);
     com::Ptr<IUnknown> menu = MenuObject(id);
     if (!menu && m_session.manager) {
