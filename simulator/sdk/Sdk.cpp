@@ -26,9 +26,11 @@ HRESULT Sdk::Initialize(ISDKModule& module, const std::wstring& moduleId, long f
 }
 
 HRESULT Sdk::Shutdown(ISDKModule& module) {
+  ++m_shutdowns;
   const HRESULT result = CleanUp("Shutdown", [&] { return module.Shutdown(); });
   std::erase(m_openModules, com::Query<IUnknown>(&module).Get());
-  journal.shutDown = m_openModules.empty();
+  // A Shutdown that the SDK asks for inside another has returned only when the outer one has.
+  journal.shutDown = --m_shutdowns == 0 && m_openModules.empty();
   return result;
 }
 

@@ -95,6 +95,7 @@ class Sdk : public com::Object<ISDKManager, ISDKLinkHandler> {
 
  private:
   std::vector<IUnknown*> m_openModules;  // identities only: the SDK does not keep them alive
+  int m_shutdowns = 0;                   // under way
 };
 
 }  // namespace sim
