@@ -82,13 +82,12 @@ STDMETHODIMP CDisplayDlgControl::SetFunctionID(int functionId) {
 }
 
 STDMETHODIMP CDisplayDlgControl::SetDTMWriteHandling(long writable) {
-  // The fields are rebuilt only after the work under way, and the SDK may run a dialog inside that.
-  const bool rebuildWaits = m_display.IsWorking();
   return Work([&] {
     m_context.writable = writable != 0;
     for (const auto& field : m_display.Fields().All()) {
       field->SetWritable(m_context.writable);
-      if (rebuildWaits && !m_context.writable) field->ForbidWriting();
+      // A lost permission holds at once, also for a field whose rebuild waits for the message loop.
+      if (!m_context.writable) field->ForbidWriting();
     }
   });
 }
@@ -187,6 +186,7 @@ ui::Result CDisplayDlgControl::OnMessage(const ui::Message& message) {
     case WM_LBUTTONUP: SetFocus(Handle()); return 0;
     // The fields go with the window. They and the SDK hold the dialog, which would otherwise never be freed.
     case WM_DESTROY: Disconnect(); return ui::kUnhandled;
+    case LiveDisplay::kRefreshFocused: Work([&] { m_display.RefreshFocused(); }); return 0;
     default: return CompositeControl::OnMessage(message);
   }
 }

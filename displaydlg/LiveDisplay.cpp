@@ -30,6 +30,17 @@ void LiveDisplay::SetType(long sdkType, long index) {
   if (m_placeholders.SetType(sdkType, index)) m_pending.build = true;
 }
 
+void LiveDisplay::Disconnect() {
+  m_pending.disconnect = true;
+  // Nothing can register anew without these.
+  m_context.links.manager.Reset();
+  m_context.links.processing.Reset();
+  m_context.links.menu.Reset();
+  m_builder.StopObservingMenu();
+  m_placeholders.StopObservingTypes();
+  m_fields.DisconnectAllFields();
+}
+
 LiveDisplay::Outcome LiveDisplay::Settle() noexcept {
   m_working = true;
   Outcome outcome;
@@ -50,7 +61,7 @@ bool LiveDisplay::DoNextStep(Outcome& outcome) {
   } else if (const auto report = std::exchange(m_pending.report, std::nullopt)) {
     if (const auto rows = dispbase::ReadMenuReport(*report)) m_fields.ApplyMenuStates(*rows);
     m_placeholders.Resolve(*report);
-  } else if (m_fields.Refresh(m_focus)) {
+  } else if (RefreshFields()) {
     RequestLayout();
   } else if (std::exchange(m_pending.layout, false) && outcome.layouts++ < kMostLayoutsInARow) {
     outcome.layout = m_view.LayoutDisplay();
@@ -58,6 +69,14 @@ bool LiveDisplay::DoNextStep(Outcome& outcome) {
     return false;
   }
   return true;
+}
+
+bool LiveDisplay::RefreshFields() {
+  const auto refreshed = m_fields.Refresh(m_focus, std::exchange(m_pending.focused, false));
+  if (refreshed.waiting && !std::exchange(m_focusedAsked, true)) {
+    PostMessageW(m_context.window.Handle(), kRefreshFocused, 0, 0);
+  }
+  return refreshed.changed;
 }
 
 void LiveDisplay::Release() {

@@ -26,12 +26,21 @@ class LiveDisplay {
 
   bool IsWorking() const { return m_working; }
 
+  // The window message that asks for the rebuild of a field that has an item begun, which waits for the
+  // message loop (kItemBegunProperty).
+  static constexpr UINT kRefreshFocused = WM_APP + 1;
+  void RefreshFocused() {
+    m_focusedAsked = false;
+    m_pending.focused = true;
+  }
+
   // These do their work at once and give its result. Inside other work they give S_FALSE, and it follows.
   HRESULT Initialize(DisplayLinks links, DisplayType type);
   HRESULT LayoutDisplay();
 
-  // These note their work, so they belong inside Work.
-  void Disconnect() { m_pending.disconnect = true; }
+  // These note their work, so they belong inside Work. Disconnect ends every registration at once, since the
+  // SDK is to hear nothing more of the display once it has returned; only the release waits.
+  void Disconnect();
   void RequestLayout() { m_pending.layout = true; }
   void SetMenuReport(const VARIANT& report);
   void SetType(long sdkType, long index);
@@ -47,6 +56,7 @@ class LiveDisplay {
     bool build = false;
     std::optional<com::Variant> report;  // each tells the whole menu, so the latest is enough
     bool layout = false;
+    bool focused = false;
   };
   struct Outcome {
     HRESULT build = S_OK;
@@ -56,6 +66,8 @@ class LiveDisplay {
 
   Outcome Settle() noexcept;
   bool DoNextStep(Outcome& outcome);
+  // True when a field has changed.
+  bool RefreshFields();
   void Release();
 
   DisplayContext m_context;
@@ -66,6 +78,7 @@ class LiveDisplay {
   FocusMemory m_focus;
   Pending m_pending;
   bool m_working = false;
+  bool m_focusedAsked = false;  // kRefreshFocused is on its way
 };
 
 }  // namespace displaydlg

@@ -86,6 +86,10 @@ bool Placeholders::SetType(long sdkType, long index) {
   return std::exchange(m_rows[index].type, type) != type;
 }
 
+void Placeholders::StopObservingTypes() {
+  for (VariableRowRecord& record : m_rows) DetachTypeObserver(record);
+}
+
 void Placeholders::Clear() {
   m_entries.clear();
   m_menuItems.clear();

@@ -36,6 +36,8 @@ class Placeholders {
   // `index` counts the variable rows. True when the type is new, so that the display has to be built again.
   bool SetType(long sdkType, long index);
   void Clear();
+  // Ends the observers of the variable types, but keeps the rows.
+  void StopObservingTypes();
 
  private:
   struct MenuItemRecord {

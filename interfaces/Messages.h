@@ -12,6 +12,11 @@ inline constexpr UINT WM_KX_FORWARD_MOUSEWHEEL = 1546;
 // A field was clicked: the MDI child window around the frame is to become the active one.
 inline constexpr UINT WM_KX_ACTIVATE_MDICHILD = 1570;
 
+// A window property of a field's control while it has an item of the SDK begun. Its display rebuilds such a
+// field only from the message loop: the report that asks for that may have come inside one of the field's
+// calls into the SDK, and the rebuild ends the item.
+inline constexpr wchar_t kItemBegunProperty[] = L"ZOLMARETGui.ItemBegun";
+
 // IDs of WM_COMMAND, in the whole wParam. A toggle carries its new state in bit 0 of lParam.
 namespace command {
 enum Id : UINT {

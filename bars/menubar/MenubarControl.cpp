@@ -128,7 +128,10 @@ STDMETHODIMP CMenubarControl::GetControlWindow(long* hWndControl) {
 STDMETHODIMP CMenubarControl::Disconnect() {
   return GuardAlive([&] {
     m_manager.Reset();
-    for (const auto& observer : Observers(m_observers)) observer->Disconnect();
+    for (const auto& observer : Observers(m_observers)) {
+      observer->EndWrite();
+      observer->Disconnect();
+    }
   });
 }
 

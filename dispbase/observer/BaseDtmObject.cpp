@@ -50,12 +50,14 @@ HRESULT CBaseDtmObject::Advise(const com::Ptr<IUnknown>& item, int channel) {
 
   const auto advice = std::make_shared<Advice>();
   advice->item = item;
+  // Disconnect may come inside each call, and then nothing more is registered.
+  const auto disconnected = [&] { return m_manager != manager; };
   HRESULT result = manager->GetObservable(item.Get(), advice->observable.Put());
-  if (SUCCEEDED(result) && advice->observable) {
+  if (SUCCEEDED(result) && advice->observable && !disconnected()) {
     result = advice->observable->GetObserverPoint(static_cast<long>(m_kind), advice->point.Put());
   }
   if (FAILED(result)) return result;
-  if (!advice->point) return E_FAIL;
+  if (!advice->point || disconnected()) return E_FAIL;
 
   // If a notification ends this object meanwhile, our reference is the last, and gives the cookie back.
   m_advices[channel] = advice;

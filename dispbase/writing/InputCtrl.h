@@ -2,7 +2,8 @@
 // write.
 //
 // The SDK's item is begun when the focus comes and ended when it goes. While a write is pending, the item
-// stays begun and the input cannot be cancelled; a focus that has gone meanwhile is followed afterwards.
+// stays begun; Escape drops only what came after the write, and a focus that has gone meanwhile is followed
+// afterwards. What follows the end of a write waits until the SDK's call that brought it has returned.
 #pragma once
 
 #include "dispbase/writing/InputState.h"
@@ -18,8 +19,21 @@ class InputCtrl : public WritingCtrl<Base> {
     m_confirms = confirm != VARIANT_FALSE;
     return S_OK;
   }
+  STDMETHODIMP DisplayActivation(long active) override {
+    const HRESULT result = Base::DisplayActivation(active);
+    return FAILED(result) ? result : this->GuardAlive([&] {
+      // The display's menu is left next, so an item that waits for the end of its write ends now, and what
+      // was to follow that write goes.
+      if (!active && m_writePending && std::exchange(m_left, false)) {
+        DropInput();
+        this->EndMethod();
+      }
+      return result;
+    });
+  }
   STDMETHODIMP Disconnect() override {
     m_writePending = false;
+    m_followUpDue = false;
     m_tip.Hide();
     return Base::Disconnect();
   }
@@ -29,8 +43,12 @@ class InputCtrl : public WritingCtrl<Base> {
 
   // Drops the input, and shows the device's value again.
   virtual void DropInput() = 0;
-  // The SDK's answer to the pending write, which is no longer pending.
+  // The SDK's answer to the pending write, which is no longer pending. It comes inside a call of the SDK.
   virtual void OnWriteEnded(Outcome outcome) = 0;
+  // What the input does next once that call has returned; it may write again.
+  virtual void ContinueInput() {}
+  // Escape while a write is pending: what was entered after that write is not to follow it.
+  virtual void DropLaterInput() {}
 
   void OnInitDialog() override {
     Base::OnInitDialog();
@@ -38,6 +56,11 @@ class InputCtrl : public WritingCtrl<Base> {
   }
   ui::Result OnMessage(const ui::Message& message) override {
     if (message.id == WM_SIZE) m_tip.MoveTrackingTip(this->StatusIcon().Handle());
+    if (message.id == kFollowUp || (message.id == WM_TIMER && message.wParam == kFollowUpTimer)) {
+      if (message.id == WM_TIMER) KillTimer(this->Handle(), kFollowUpTimer);
+      FollowUp();
+      return 0;
+    }
     return Base::OnMessage(message);
   }
 
@@ -81,8 +104,9 @@ class InputCtrl : public WritingCtrl<Base> {
     this->EndMethod();
   }
   void Cancel() {
-    if (m_writePending) return;
     m_tip.Hide();
+    // The pending write stays; what was entered after it goes.
+    if (m_writePending) return DropLaterInput();
     ShowState(IconState::Restore);
     DropInput();
   }
@@ -109,7 +133,8 @@ class InputCtrl : public WritingCtrl<Base> {
     // Not every end is preceded by a result.
     ShowState(IconState::Restore);
     OnWriteEnded(outcome);
-    FollowFocus();
+    m_followUpDue = true;
+    PostMessageW(this->Handle(), kFollowUp, 0, 0);
   }
   // The result of a write that has ended already says nothing about the next input.
   void OnResult() override {
@@ -117,9 +142,25 @@ class InputCtrl : public WritingCtrl<Base> {
   }
 
  private:
+  static constexpr UINT kFollowUp = WM_APP + 1;
+  static constexpr UINT_PTR kFollowUpTimer = 0x51;
+  static constexpr UINT kFollowUpRetryMs = 20;
+
   // Never from inside ProcessItem, whose item would be ended under it.
   void FollowFocus() {
     if (m_left && !m_insideWrite) Leave();
+  }
+  // After the end of a write, from the message loop. One that the SDK runs inside a call of ours is too
+  // early.
+  void FollowUp() {
+    if (!m_followUpDue || m_writePending) return;
+    if (m_insideWrite || OutgoingCall::AnyUnderWay()) {
+      SetTimer(this->Handle(), kFollowUpTimer, kFollowUpRetryMs, nullptr);
+      return;
+    }
+    m_followUpDue = false;
+    ContinueInput();
+    FollowFocus();
   }
 
   InputState m_state;
@@ -128,6 +169,7 @@ class InputCtrl : public WritingCtrl<Base> {
   bool m_writePending = false;
   bool m_insideWrite = false;
   bool m_left = false;
+  bool m_followUpDue = false;
 };
 
 }  // namespace dispbase

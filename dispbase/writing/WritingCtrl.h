@@ -5,6 +5,7 @@
 
 #include "dispbase/control/ParameterCtrl.h"
 #include "dispbase/writing/AsyncStatus.h"
+#include "dispbase/writing/OutgoingCall.h"
 #include "interfaces/Messages.h"
 
 namespace dispbase {
@@ -36,10 +37,24 @@ class WritingCtrl : public WithAsyncStatus<Base> {
     if (this->CommandWindow()) SendMessageW(this->CommandWindow(), message, wParam, lParam);
   }
 
-  void BeginMethod() { this->Accessor().BeginMethod(this->Channel()); }
-  void EndMethod() { this->Accessor().EndMethod(this->Channel()); }
+  void BeginMethod() {
+    const OutgoingCall call;
+    // Marked first: the SDK may call back inside BeginItem.
+    const HWND window = this->Handle();
+    const bool begun = window && GetPropW(window, kItemBegunProperty);
+    if (window) SetPropW(window, kItemBegunProperty, window);
+    if (!this->Accessor().BeginMethod(this->Channel()) && window && !begun) {
+      RemovePropW(window, kItemBegunProperty);
+    }
+  }
+  void EndMethod() {
+    const OutgoingCall call;
+    this->Accessor().EndMethod(this->Channel());
+    if (this->Handle()) RemovePropW(this->Handle(), kItemBegunProperty);
+  }
   // Hands the value to the SDK, with this control as the status sink. False when the write did not start.
   bool StartWrite(const VARIANT& value) {
+    const OutgoingCall call;
     this->SetStatus(async_status::kStarted);
     return this->Accessor().WriteVariant(value, this->Channel(), this->Unknown());
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "displaydlg/StopObserving.h"
+#include "interfaces/Messages.h"
 #include "interfaces/ModuleDisplay.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Variant.h"
@@ -54,6 +55,19 @@ HRESULT CDisplayControl::Create() {
   });
 }
 
+bool CDisplayControl::HasItemBegun() const {
+  const HWND control = Host() ? GetWindow(Host(), GW_CHILD) : nullptr;
+  return control && GetPropW(control, kItemBegunProperty);
+}
+
+void CDisplayControl::Disconnect() {
+  StopObserving(m_validity);
+  StopObserving(m_handling);
+  // Also one that is being destroyed: the SDK may have asked for this inside its Disconnect.
+  const auto control = m_control ? m_control : m_leaving;
+  if (control && !std::exchange(m_disconnected, true)) com::Guard([&] { control->Disconnect(); });
+}
+
 bool CDisplayControl::TakeDown() {
   DestroyControl();
   m_present = Wanted();
@@ -92,7 +106,11 @@ void CDisplayControl::CreateControl() {
 }
 
 void CDisplayControl::DestroyControl() {
-  if (const auto control = std::move(m_control)) com::Guard([&] { control->Disconnect(); });
+  if (const auto control = std::move(m_control); control && !m_disconnected) {
+    m_leaving = control;
+    com::Guard([&] { control->Disconnect(); });
+    m_leaving.Reset();
+  }
   m_host.Destroy();
 }
 

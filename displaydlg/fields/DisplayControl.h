@@ -23,10 +23,15 @@ class CDisplayControl {
   bool IsEmptyElement() const { return m_row.parType == PAR_EMPTYELEMENT; }
   bool IsModule() const { return m_row.parType == PAR_MODULE; }
   HWND Host() const { return m_host.Handle(); }
+  // The control has an item of the SDK begun.
+  bool HasItemBegun() const;
 
   // The first creation of the control. A field that fails is of no use.
   HRESULT Create();
   void SwitchObservers();
+  // Ends its registrations and those of its control, which stay until they are released; the control is not
+  // called again.
+  void Disconnect();
 
   void SetValid(bool valid) { m_valid = valid; }
   // Headlines, pictures and modules are no items of the device's menu, and stay.
@@ -48,7 +53,7 @@ class CDisplayControl {
   // Calls a method of the control; E_FAIL without one.
   template <class Method, class... Arguments>
   HRESULT Call(Method method, Arguments&&... arguments) const {
-    if (!m_control) return E_FAIL;
+    if (!m_control || m_disconnected) return E_FAIL;
     return com::Guard([&] { return (m_control.Get()->*method)(std::forward<Arguments>(arguments)...); });
   }
 
@@ -93,6 +98,8 @@ class CDisplayControl {
   RECT m_hostRect{};  // where the window is now
   ax::HostWindow m_host;
   com::Ptr<IBaseDisplayCtrl> m_control;
+  com::Ptr<IBaseDisplayCtrl> m_leaving;  // while DestroyControl disconnects it
+  bool m_disconnected = false;           // by Disconnect, which leaves nothing to call
   dispbase::CallbackObserver m_validity{dispbase::ObserverKind::Validity};
   dispbase::CallbackObserver m_handling{dispbase::ObserverKind::Handling};
 };

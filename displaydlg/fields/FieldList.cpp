@@ -1,5 +1,7 @@
 #include "displaydlg/fields/FieldList.h"
 
+#include "interfaces/Messages.h"
+
 namespace displaydlg {
 
 CDisplayControl* FieldList::Find(const std::wstring& id) const {
@@ -24,6 +26,13 @@ void FieldList::SwitchAllObservers() {
   for (const auto& [id, field] : m_byId) field->SwitchObservers();
 }
 
+void FieldList::DisconnectAllFields() {
+  // By a copy: the SDK may call back while a field disconnects.
+  std::vector<CDisplayControl*> fields;
+  for (const auto& field : m_fields) fields.push_back(field.get());
+  for (CDisplayControl* field : fields) field->Disconnect();
+}
+
 void FieldList::ReleaseAllFields() {
   // Out of reach first: releasing a field calls the SDK, which may call back.
   m_byId.clear();
@@ -41,12 +50,15 @@ void FieldList::ApplyMenuStates(std::span<const dispbase::MenuReportRow> report)
   }
 }
 
-bool FieldList::Refresh(FocusMemory& focus) {
-  bool changed = false;
+FieldList::Refreshed FieldList::Refresh(FocusMemory& focus, bool includingFocused) {
+  Refreshed refreshed;
   HWND previous = HWND_TOP;
   for (const auto& field : m_fields) {
-    if (field->NeedsRefresh()) {
-      changed = true;
+    if (field->NeedsRefresh() && !includingFocused && field->HasItemBegun()) {
+      field->ForbidWriting();
+      refreshed.waiting = true;
+    } else if (field->NeedsRefresh()) {
+      refreshed.changed = true;
       if (field->TakeDown()) {
         focus.RememberFocusIn(m_context.window.Handle());
         field->RecreateField(previous);
@@ -54,7 +66,7 @@ bool FieldList::Refresh(FocusMemory& focus) {
     }
     if (field->Host()) previous = field->Host();
   }
-  return changed;
+  return refreshed;
 }
 
 }  // namespace displaydlg

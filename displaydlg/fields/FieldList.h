@@ -22,12 +22,18 @@ class FieldList {
   // Creates the field's control, and keeps the field unless that fails.
   HRESULT Add(std::unique_ptr<CDisplayControl> field);
   void SwitchAllObservers();
+  // Ends the registrations of all, but keeps them.
+  void DisconnectAllFields();
   void ReleaseAllFields();
 
   // Notes which fields the report hides or makes read-only. One that it does not list is hidden.
   void ApplyMenuStates(std::span<const dispbase::MenuReportRow> report);
-  // Makes the controls follow what was noted. False when there was nothing to do.
-  bool Refresh(FocusMemory& focus);
+  struct Refreshed {
+    bool changed = false;
+    bool waiting = false;  // a field with an item begun, which takes no input meanwhile
+  };
+  // Makes the controls follow what was noted; those with an item begun only when that is asked for.
+  Refreshed Refresh(FocusMemory& focus, bool includingFocused);
 
  private:
   const DisplayContext& m_context;

@@ -90,7 +90,8 @@ void CButtonDisplayCtrl::Press() {
     return TellFrame(WM_COMMAND, WM_DISPLAYMODULE, reinterpret_cast<LPARAM>(Parameter().id.c_str()));
   }
   BeginMethod();
-  StartWrite(com::Variant());
+  // Asked again: the news that takes the right away may come inside BeginItem.
+  if (IsWritable()) StartWrite(com::Variant());
   EndMethod();
 }
 

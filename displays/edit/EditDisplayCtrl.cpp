@@ -20,8 +20,9 @@ bool IsSameValue(const VARIANT& before, const VARIANT& now) {
   return before.vt == now.vt && (now.vt == VT_NULL || com::ToText(before) == com::ToText(now));
 }
 
-// A format may round a number or show it in another base. Writing its text back must not change it.
-com::Variant WithoutRounding(const com::Variant& parsed, const VARIANT& reported, VarType type) {
+// A format may round a number or show it in another base, and a text is shown without its trailing blanks.
+// Writing what is shown back must not change the value.
+com::Variant AsReported(const com::Variant& parsed, const VARIANT& reported, VarType type) {
   switch (CategoryOf(type)) {
     case TypeCategory::Floating:
       if (const auto number = com::ToDouble(reported)) return com::Variant(*number);
@@ -31,6 +32,9 @@ com::Variant WithoutRounding(const com::Variant& parsed, const VARIANT& reported
       break;
     case TypeCategory::Unsigned:
       if (const auto number = ToInteger(reported, true)) return com::Variant(static_cast<ULONG>(*number));
+      break;
+    case TypeCategory::Text:
+      if (const auto text = com::ToText(reported)) return com::Variant(*text);
       break;
     default: break;
   }
@@ -239,7 +243,7 @@ void CEditDisplayCtrl::Confirm() {
     if (const auto value = ReadInput()) {
       m_edit.EndInput();
       m_echoes.clear();
-      Write(m_showsDeviceValue ? WithoutRounding(*value, *m_value, Accessor().GetVarType()) : *value);
+      Write(m_showsDeviceValue ? AsReported(*value, *m_value, Accessor().GetVarType()) : *value);
     }
   }
   m_edit.SelectAll();
@@ -254,12 +258,21 @@ void CEditDisplayCtrl::OnStatus(long code, Outcome outcome) {
 }
 
 void CEditDisplayCtrl::OnWriteEnded(Outcome outcome) {
-  const bool typedOn = std::exchange(m_typedDuringWrite, false);
-  if (outcome == Outcome::Failed) {
-    ShowDeviceValue();
-  } else if (typedOn) {
-    OnTyped();
-  }
+  if (outcome == Outcome::Failed) DropInput();
+}
+
+// What was typed while the write was pending follows it.
+void CEditDisplayCtrl::ContinueInput() {
+  if (std::exchange(m_typedDuringWrite, false)) OnTyped();
+}
+
+void CEditDisplayCtrl::DropLaterInput() {
+  if (m_typedDuringWrite) DropInput();
+}
+
+void CEditDisplayCtrl::DropInput() {
+  m_typedDuringWrite = false;
+  ShowDeviceValue();
 }
 
 }  // namespace displays

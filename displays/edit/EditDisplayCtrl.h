@@ -33,6 +33,8 @@ class CEditDisplayCtrl
   void OnFormatChanged() override;
   void OnStatus(long code, dispbase::Outcome outcome) override;
   void OnWriteEnded(dispbase::Outcome outcome) override;
+  void ContinueInput() override;
+  void DropLaterInput() override;
   void ShowState(dispbase::IconState state) override;
   void ShowText(const std::wstring& text);
   void ShowDeviceValue();
@@ -44,7 +46,7 @@ class CEditDisplayCtrl
   ui::Result OnChar(WPARAM character);
   void OnTyped();
   void Confirm();
-  void DropInput() override { ShowDeviceValue(); }
+  void DropInput() override;
   // The beginning of a password is no password, so that always waits for Enter.
   bool Confirms() const override { return InputCtrl::Confirms() || m_edit.IsPassword(); }
   // Tells the user what is wrong when there is no value.

@@ -11,19 +11,27 @@ constexpr long kNoCookie = -1;
 }  // namespace
 
 struct CKXLabelCallback::Request {
-  ~Request() {
-    if (requestCookie != kNoCookie) labelModule->Cancel(requestCookie);
-    if (clientCookie != kNoCookie) labelModule->Unregister(clientCookie);
+  ~Request() { End(); }
+  // At once, also inside one of the calls below: the label module may be one of an SDK that shuts us down.
+  void End() {
+    ended = true;
+    if (const long request = std::exchange(requestCookie, kNoCookie); request != kNoCookie) {
+      labelModule->Cancel(request);
+    }
+    if (const long client = std::exchange(clientCookie, kNoCookie); client != kNoCookie) {
+      labelModule->Unregister(client);
+    }
   }
 
   com::Ptr<ISDKLabelModule> labelModule;
   long clientCookie = kNoCookie;
   long requestCookie = kNoCookie;
+  bool ended = false;
 };
 
 STDMETHODIMP CKXLabelCallback::SetLabelModule(IUnknown* labelModule) {
   return GuardAlive([&] {
-    m_request.reset();
+    if (const auto request = std::move(m_request)) request->End();
     m_labelModule = com::Query<ISDKLabelModule>(labelModule);
   });
 }
@@ -39,11 +47,12 @@ STDMETHODIMP CKXLabelCallback::SetEntry(long module, long item, BSTR name, long 
     m_request = request;
     ISDKLabelModule& labels = *request->labelModule;
     long cookie = kNoCookie;
-    if (FAILED(labels.Register(this, com::Bstr(L"GUI"), &cookie))) return;
+    if (FAILED(labels.Register(this, com::Bstr(L"GUI"), &cookie)) || request->ended) return;
     request->clientCookie = std::exchange(cookie, kNoCookie);
     const com::Bstr empty(L"");
     if (SUCCEEDED(labels.RequestLabel(request->clientCookie, dispbase::ItemFlag(channel), name, empty, empty,
-                                      item, &cookie))) {
+                                      item, &cookie)) &&
+        !request->ended) {
       request->requestCookie = cookie;
     }
   });

@@ -44,6 +44,8 @@ class DisplayDialog {
   HWND Handle() const { return m_control.Handle(); }
   HWND ControlWindow() const { return m_control.ControlWindow(); }
   const std::wstring& Label() const { return m_label; }
+  // The SDK's object of the menu in which its fields write.
+  const com::Ptr<IUnknown>& Menu() const { return m_request.menu; }
 
  private:
   void ReadDisplayInfo();

@@ -9,15 +9,21 @@ namespace frame {
 void EnteredMenus::Enter(const std::vector<std::wstring>& path) {
   const size_t common = std::ranges::mismatch(m_path, path).in1 - m_path.begin();
   const auto processing = m_session.processing;
-  for (; m_path.size() > common; m_path.pop_back()) {
+  // Each is off the path before it is left, since Shutdown inside the call leaves the rest.
+  while (m_path.size() > common) {
     const auto menu = MenuObject(m_path.back());
+    m_path.pop_back();
     if (menu && processing) processing->LeaveMenu(menu.Get(), 0);
   }
   while (m_path.size() < path.size() && !m_session.closing) {
-    m_path.push_back(path[m_path.size()]);
-    com::Ptr<IUnknown>& menu = m_objects[m_path.back()];
+    const std::wstring& id = path[m_path.size()];
+    m_path.push_back(id);
+    com::Ptr<IUnknown> menu = MenuObject(id);
     if (!menu && m_session.manager) {
-      m_session.manager->GetItem(dispbase::ItemFlag(m_session.channel), com::Bstr(m_path.back()), menu.Put());
+      // Kept only afterwards: Shutdown inside the call empties the map.
+      m_session.manager->GetItem(dispbase::ItemFlag(m_session.channel), com::Bstr(id), menu.Put());
+      if (m_session.closing) return;
+      m_objects[id] = menu;
     }
     if (menu && processing) processing->EnterMenu(menu.Get(), 0);
   }

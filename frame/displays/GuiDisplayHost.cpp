@@ -32,14 +32,20 @@ long SmallestAnswer(const Cache& modules, Ask ask) {
   return smallest;
 }
 
-// The cached entry, or a new one for which `build` answers true; else null.
+// The cached entry, or a new one for which `build` answers true; else null. `building` holds the new one
+// meanwhile, so that it can be disconnected before it is cached.
 template <class Key, class Entry, class Build, class... Arguments>
 std::shared_ptr<Entry> FindOrBuild(std::map<Key, std::shared_ptr<Entry>>& cache, const Key& key, Build build,
-                                   const Session& session, const Arguments&... arguments) {
+                                   std::shared_ptr<Entry>& building, const Session& session,
+                                   const Arguments&... arguments) {
   if (const auto found = cache.find(key); found != cache.end()) return found->second;
   if (session.closing) return nullptr;
   const auto entry = std::make_shared<Entry>(session, arguments...);
-  if (com::Guard([&] { return build(*entry) ? S_OK : S_FALSE; }) != S_OK) return nullptr;
+  const auto outer = std::exchange(building, entry);
+  const bool built = com::Guard([&] { return build(*entry) ? S_OK : S_FALSE; }) == S_OK;
+  const bool disconnected = building != entry;
+  building = outer;
+  if (!built || disconnected) return nullptr;
   cache[key] = entry;
   entry->ApplyRestrictions();
   return entry;
@@ -57,8 +63,13 @@ ui::Result CGuiDisplayHost::OnMessage(const ui::Message& message) {
 }
 
 void CGuiDisplayHost::Show(const DisplayRequest& request) {
+  // A display that two menus share writes only in the one that is entered now, so it is built anew for it.
+  if (const auto found = m_dialogs.find(request.key);
+      found != m_dialogs.end() && found->second->Menu() != request.menu) {
+    Remove(request.key);
+  }
   auto build = [&](DisplayDialog& dialog) { return dialog.Build(Handle(), m_style); };
-  const auto dialog = FindOrBuild(m_dialogs, request.key, build, m_session, request);
+  const auto dialog = FindOrBuild(m_dialogs, request.key, build, m_buildingDialog, m_session, request);
   if (dialog && dialog == m_currentDialog) return;
   HideCurrent();
   m_currentDialog = dialog;
@@ -68,7 +79,7 @@ void CGuiDisplayHost::Show(const DisplayRequest& request) {
 
 void CGuiDisplayHost::Show(const ExternModuleSettings& settings) {
   auto host = [&](ExternModule& module) { return module.Host(Handle(), settings); };
-  const auto module = FindOrBuild(m_modules, settings.id, host, m_session);
+  const auto module = FindOrBuild(m_modules, settings.id, host, m_buildingModule, m_session);
   if (module && module == m_currentModule) return;
   HideCurrent();
   m_currentModule = module;
@@ -93,13 +104,30 @@ void CGuiDisplayHost::Remove(const DisplayKey& key) {
   const auto removed = m_dialogs.extract(key);
   if (!removed) return;
   if (removed.mapped() == m_currentDialog) HideCurrent();
-  removed.mapped()->Disconnect();
+  // Within reach of RemoveAll meanwhile: Shutdown may come inside one of the calls.
+  const auto dialog = removed.mapped();
+  m_removing.push_back(dialog);
+  dialog->Disconnect();
+  std::erase(m_removing, dialog);
 }
 
 void CGuiDisplayHost::RemoveAll() {
   HideCurrent();
-  for (const auto& [key, dialog] : std::exchange(m_dialogs, {})) dialog->Disconnect();
-  for (const auto& [id, module] : std::exchange(m_modules, {})) module->Disconnect();
+  // Their windows go when the build has returned.
+  if (const auto building = std::exchange(m_buildingDialog, nullptr); building && building->Control()) {
+    building->Control()->Disconnect();
+  }
+  if (const auto building = std::exchange(m_buildingModule, nullptr); building && building->Control()) {
+    building->Control()->Shutdown();
+  }
+  // One at a time, so that a RemoveAll inside one of the calls finds the rest, and disconnects them before
+  // the SDK's call that asked for it returns.
+  while (!m_dialogs.empty()) Remove(m_dialogs.begin()->first);
+  for (const auto& dialog : decltype(m_removing)(m_removing)) dialog->Disconnect();
+  while (!m_modules.empty()) {
+    const auto module = m_modules.extract(m_modules.begin()).mapped();
+    module->Disconnect();
+  }
 }
 
 HWND CGuiDisplayHost::CurrentWindow() const {

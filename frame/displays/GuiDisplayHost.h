@@ -59,6 +59,11 @@ class CGuiDisplayHost : public ui::Dialog {
   // At most one of the two is set.
   std::shared_ptr<DisplayDialog> m_currentDialog;
   std::shared_ptr<ExternModule> m_currentModule;
+  // Taken from the cache, and not disconnected yet.
+  std::vector<std::shared_ptr<DisplayDialog>> m_removing;
+  // While it is being built, and not cached yet.
+  std::shared_ptr<DisplayDialog> m_buildingDialog;
+  std::shared_ptr<ExternModule> m_buildingModule;
   long m_style = 0;
 };
 

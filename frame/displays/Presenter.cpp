@@ -144,6 +144,13 @@ void Presenter::Disconnect() {
   m_panes.displays.RemoveAll();
 }
 
+void Presenter::LeaveMenus() {
+  if (!m_session.closing) return m_menus.LeaveAll();  // the SDK's menu objects serve again at reconnection
+  // A write of the menu bar that Shutdown interrupts has entered its menu inside ours, which is left first.
+  m_panes.menuBar.Disconnect();
+  m_menus.Close();
+}
+
 void Presenter::Reconnect() {
   m_disconnected = false;
   ForgetSelection();

@@ -30,7 +30,7 @@ class Presenter {
   // Removes all displays. Nothing is shown until Reconnect, which brings back the module or the menu that was
   // open. The menus stay entered until LeaveMenus, so that the tree's observers can end first.
   void Disconnect();
-  void LeaveMenus() { m_menus.Close(); }
+  void LeaveMenus();
   void Reconnect();
 
  private:

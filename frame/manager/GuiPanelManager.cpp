@@ -62,13 +62,15 @@ void CGuiPanelManager::StartGui(const std::wstring& directory, HWND progress, st
 
 void CGuiPanelManager::Shutdown() {
   if (std::exchange(m_session.closing, true)) return;
+  // Once Shutdown has returned, the SDK hears nothing more from us. So all that speaks to it ends now, also
+  // in the middle of other work, which then finds its pieces disconnected; only what that work may still be
+  // using waits for its end.
+  com::Guard([&] { m_presenter.Disconnect(); });
+  m_bindings.ReleaseAll();
+  com::Guard([&] { m_presenter.LeaveMenus(); });
+  com::Guard([&] { m_panes.header.Disconnect(false); });
   m_calls.RunWhenIdle([this] {
-    m_presenter.Disconnect();
-    m_bindings.ReleaseAll();
-    m_presenter.LeaveMenus();
     m_presentation.Clear();
-    m_panes.header.Disconnect(false);
-    m_panes.menuBar.Disconnect();
     m_panes.Destroy();
     std::exchange(m_session, {.closing = true});  // the session is empty by the time its objects are released
   });

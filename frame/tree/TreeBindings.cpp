@@ -19,7 +19,20 @@ void TreeBindings::Bind(ItemKey key) {
 }
 
 void TreeBindings::Release(ItemKey key) {
-  if (const auto removed = m_items.extract(key)) removed.mapped()->Release();
+  const auto removed = m_items.extract(key);
+  if (!removed) return;
+  // Within reach of ReleaseAll meanwhile: Shutdown may come inside one of the calls.
+  const auto bindings = removed.mapped();
+  m_releasing.push_back(bindings);
+  bindings->Release();
+  std::erase(m_releasing, bindings);
+}
+
+void TreeBindings::ReleaseAll() {
+  // One at a time, so that a ReleaseAll inside one of the calls finds the rest, and releases them before the
+  // SDK's call that asked for it returns.
+  while (!m_items.empty()) Release(m_items.begin()->first);
+  for (const auto& bindings : decltype(m_releasing)(m_releasing)) bindings->Release();
 }
 
 void TreeBindings::ResolvePlaceholders(ItemKey menu) {
@@ -79,10 +92,6 @@ void TreeBindings::OnLanguageChange() {
     bindings->Suspend();
     if (!m_suspended) bindings->SwitchOn();
   }
-}
-
-void TreeBindings::ReleaseAll() {
-  for (const auto& [key, bindings] : std::exchange(m_items, {})) bindings->Release();
 }
 
 }  // namespace frame

@@ -33,6 +33,7 @@ class TreeBindings {
   const Session& m_session;
   CGuiPresentationModel& m_presentation;
   Items m_items;
+  std::vector<std::shared_ptr<ItemBindings>> m_releasing;  // taken from m_items, and not released yet
   bool m_suspended = false;
 };
 

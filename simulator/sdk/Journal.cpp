@@ -25,6 +25,7 @@ std::vector<std::string> Journal::TakeCalls(const std::vector<std::string>& oper
 
 HRESULT Journal::Note(const Call& call) {
   if (recording) m_calls.push_back(call);
+  if (shutDown) Refuse(call, "after Shutdown");
   // A copy, since the hook may replace itself.
   const auto hook = onCall;
   return hook ? hook(call) : S_OK;

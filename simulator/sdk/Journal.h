@@ -28,6 +28,8 @@ class Journal {
   std::function<HRESULT(const Call&)> onCall;
   // Off for long runs, in which the record would be the only thing that grows.
   bool recording = true;
+  // Once the SDK has shut the product down, each call is a fault.
+  bool shutDown = false;
 
   const std::vector<Call>& Calls() const { return m_calls; }
   // The texts of the calls whose operation contains one of `operations`, or of all. Empties the record.

@@ -44,13 +44,71 @@ class Unqueryable : public Part<Interface> {
   }
 };
 
+// What a call hands out does not stand when the product was shut down inside it, and the product is to give
+// nothing back: the SDK takes it back itself, unseen.
+template <class TakeBack>
+void Quietly(Sdk& sdk, TakeBack takeBack) {
+  Journal& journal = sdk.journal;
+  const auto hook = std::exchange(journal.onCall, nullptr);
+  const bool recording = std::exchange(journal.recording, false);
+  journal.shutDown = false;
+  takeBack();
+  journal.onCall = hook;
+  journal.recording = recording;
+  journal.shutDown = true;
+}
+
+// Stands between the SDK and a sink of the product, so that the SDK knows when it is inside the product.
+class NoticeSink : public com::Object<ISDKObserverCallback, ISDKLabelModuleCB> {
+ public:
+  NoticeSink(Sdk& sdk, IUnknown* sink, std::string what)
+      : m_stack(sdk.stack),
+        m_observer(com::Query<ISDKObserverCallback>(sink)),
+        m_labels(com::Query<ISDKLabelModuleCB>(sink)),
+        m_what(std::move(what)) {}
+
+  STDMETHODIMP OnChange(long handle, VARIANT value) override {
+    const Stack::Entry entry(m_stack, Stack::Kind::Notice, m_what);
+    return m_observer ? m_observer->OnChange(handle, value) : E_NOINTERFACE;
+  }
+  STDMETHODIMP Reserved1() override {
+    const Stack::Entry entry(m_stack, Stack::Kind::Notice, m_what);
+    return m_labels ? m_labels->Reserved1() : E_NOINTERFACE;
+  }
+  STDMETHODIMP OnLabel(long handle, BSTR label) override {
+    const Stack::Entry entry(m_stack, Stack::Kind::Notice, m_what);
+    return m_labels ? m_labels->OnLabel(handle, label) : E_NOINTERFACE;
+  }
+
+ private:
+  Stack& m_stack;
+  com::Ptr<ISDKObserverCallback> m_observer;
+  com::Ptr<ISDKLabelModuleCB> m_labels;
+  std::string m_what;
+};
+
+template <class Interface>
+com::Ptr<Interface> Noticed(Sdk& sdk, Interface* sink, std::string what) {
+  if (!sink) return nullptr;
+  return com::Make<NoticeSink>(sdk, sink, std::move(what));
+}
+
 class ObserverPoint : public Unqueryable<ISDKObserverPoint> {
  public:
   ObserverPoint(Sdk& sdk, Topic topic) : Unqueryable(sdk), m_topic(std::move(topic)) {}
 
   STDMETHODIMP Advise(long handle, ISDKObserverCallback* sink, long* cookie) override {
     if (!cookie) return E_POINTER;
-    return GuardAlive([&] { return m_sdk->facts.Advise(m_topic, handle, sink, *cookie); });
+    return GuardAlive([&] {
+      const auto noticed = Noticed(*m_sdk, sink, m_topic.As("OnChange").Text());
+      const bool open = !m_sdk->journal.shutDown;
+      const HRESULT result = m_sdk->facts.Advise(m_topic, handle, noticed.Get(), *cookie);
+      if (!open || !m_sdk->journal.shutDown || *cookie == 0) return result;
+      // The product was shut down inside this call: the registration does not stand, and nothing is to be
+      // given back.
+      Quietly(*m_sdk, [&] { m_sdk->facts.Unadvise(m_topic, std::exchange(*cookie, 0)); });
+      return E_ABORT;
+    });
   }
   STDMETHODIMP Activate(long cookie) override {
     return GuardAlive([&] { return m_sdk->facts.Activate(m_topic, cookie); });
@@ -111,22 +169,24 @@ class DDProcessing : public Part<ISDKDDProcessing> {
   using Part::Part;
 
   STDMETHODIMP EnterMenu(IUnknown* menu, long) override {
-    return GuardAlive([&] { return m_sdk->processing.EnterMenu(CallOnItem(*m_sdk, "EnterMenu", menu)); });
+    return GuardAlive(
+        [&] { return m_sdk->processing.EnterMenu(CallOnItem(*m_sdk, "EnterMenu", menu), menu); });
   }
   STDMETHODIMP LeaveMenu(IUnknown* menu, long) override {
-    return GuardAlive([&] { return m_sdk->processing.LeaveMenu(CallOnItem(*m_sdk, "LeaveMenu", menu)); });
+    return GuardAlive(
+        [&] { return m_sdk->processing.LeaveMenu(CallOnItem(*m_sdk, "LeaveMenu", menu), menu); });
   }
   STDMETHODIMP BeginItem(IUnknown* menu, IUnknown* item, long) override {
-    return GuardAlive([&] { return m_sdk->processing.BeginItem(InMenu("BeginItem", menu, item)); });
+    return GuardAlive([&] { return m_sdk->processing.BeginItem(InMenu("BeginItem", menu, item), menu); });
   }
   STDMETHODIMP EndItem(IUnknown* menu, IUnknown* item, long) override {
-    return GuardAlive([&] { return m_sdk->processing.EndItem(InMenu("EndItem", menu, item)); });
+    return GuardAlive([&] { return m_sdk->processing.EndItem(InMenu("EndItem", menu, item), menu); });
   }
   STDMETHODIMP ProcessItem(IUnknown* menu, IUnknown* item, VARIANT value, ISDKAsyncStatus* status) override {
     return GuardAlive([&] {
       Call call = InMenu("ProcessItem", menu, item);
       call.value = value;
-      return m_sdk->processing.ProcessItem(call, status);
+      return m_sdk->processing.ProcessItem(call, menu, status);
     });
   }
   STDMETHODIMP Reserved1() override { return m_sdk->RefuseReserved(); }
@@ -155,7 +215,14 @@ class LabelModule : public Part<ISDKLabelModule> {
 
   STDMETHODIMP Register(ISDKLabelModuleCB* callback, BSTR context, long* cookie) override {
     if (!cookie) return E_POINTER;
-    return GuardAlive([&] { return m_sdk->labels.Register(callback, com::Text(context), *cookie); });
+    return GuardAlive([&] {
+      const auto noticed = Noticed(*m_sdk, callback, "OnLabel");
+      const bool open = !m_sdk->journal.shutDown;
+      const HRESULT result = m_sdk->labels.Register(noticed.Get(), com::Text(context), *cookie);
+      if (!open || !m_sdk->journal.shutDown || FAILED(result)) return result;
+      Quietly(*m_sdk, [&] { m_sdk->labels.Unregister(*cookie); });
+      return E_ABORT;
+    });
   }
   STDMETHODIMP Unregister(long cookie) override {
     return GuardAlive([&] { return m_sdk->labels.Unregister(cookie); });
@@ -168,7 +235,11 @@ class LabelModule : public Part<ISDKLabelModule> {
     if (!requestCookie) return E_POINTER;
     return GuardAlive([&] {
       const Call call = CallByFlag(*m_sdk, "RequestLabel", flag, name);
-      return m_sdk->labels.Request(call, cookie, handle, *requestCookie);
+      const bool open = !m_sdk->journal.shutDown;
+      const HRESULT result = m_sdk->labels.Request(call, cookie, handle, *requestCookie);
+      if (!open || !m_sdk->journal.shutDown || FAILED(result)) return result;
+      Quietly(*m_sdk, [&] { m_sdk->labels.Cancel(*requestCookie); });
+      return E_ABORT;
     });
   }
 };

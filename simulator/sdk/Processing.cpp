@@ -17,27 +17,68 @@ auto SameTarget(const Call& call) {
 
 }  // namespace
 
-HRESULT Processing::EnterMenu(const Call& call) {
-  m_menus.push_back(call);
+std::vector<Call> Processing::EnteredMenus() const {
+  std::vector<Call> calls;
+  for (const Open& menu : m_menus) calls.push_back(menu.call);
+  return calls;
+}
+
+std::vector<Call> Processing::BegunItems() const {
+  std::vector<Call> calls;
+  for (const Open& item : m_items) calls.push_back(item.call);
+  return calls;
+}
+
+bool Processing::IsEntered(const com::Ptr<IUnknown>& menu) const {
+  return std::ranges::any_of(m_menus, [&](const Open& entered) { return entered.menu == menu; });
+}
+
+HRESULT Processing::Check(const Call& call, const com::Ptr<IUnknown>& menu, bool needsEnteredMenu) {
+  HRESULT verdict = S_OK;
+  if (const auto outer = m_stack.OpenProcessing()) verdict = m_journal.Refuse(call, "inside " + *outer);
+  if (needsEnteredMenu && !IsEntered(menu)) verdict = m_journal.Refuse(call, "its menu is not entered");
+  return verdict;
+}
+
+HRESULT Processing::EnterMenu(const Call& call, IUnknown* menu) {
+  const auto object = com::Query<IUnknown>(menu);
+  Check(call, object, false);
+  const Stack::Entry entry(m_stack, Stack::Kind::Processing, call.Text());
+  m_menus.push_back({call, object});
   return m_journal.Note(call);
 }
 
-HRESULT Processing::LeaveMenu(const Call& call) {
-  const auto found = std::find_if(m_menus.rbegin(), m_menus.rend(), SameTarget(call));
+HRESULT Processing::LeaveMenu(const Call& call, IUnknown* menu) {
+  const auto object = com::Query<IUnknown>(menu);
+  Check(call, object, false);
+  const Stack::Entry entry(m_stack, Stack::Kind::Processing, call.Text());
+  const auto found = std::find_if(m_menus.rbegin(), m_menus.rend(),
+                                  [&](const Open& entered) { return entered.menu == object; });
   if (found == m_menus.rend()) return m_journal.Refuse(call, "not entered");
+  if (std::ranges::any_of(m_items, [&](const Open& item) { return item.menu == object; })) {
+    m_journal.Refuse(call, "an item begun in it is not ended");
+  }
   if (found != m_menus.rbegin()) m_journal.Refuse(call, "a menu inside it is still entered");
   m_menus.erase(std::next(found).base());
   return m_journal.Note(call);
 }
 
-HRESULT Processing::BeginItem(const Call& call) {
-  m_items.push_back(call);
+HRESULT Processing::BeginItem(const Call& call, IUnknown* menu) {
+  const auto object = com::Query<IUnknown>(menu);
+  Check(call, object);
+  const Stack::Entry entry(m_stack, Stack::Kind::Processing, call.Text());
+  m_items.push_back({call, object});
   return m_journal.Note(call);
 }
 
-HRESULT Processing::EndItem(const Call& call) {
-  const auto found = std::ranges::find_if(m_items, SameTarget(call));
+HRESULT Processing::EndItem(const Call& call, IUnknown* menu) {
+  const auto object = com::Query<IUnknown>(menu);
+  Check(call, object);
+  const Stack::Entry entry(m_stack, Stack::Kind::Processing, call.Text());
+  const auto found = std::ranges::find_if(
+      m_items, [&](const Open& item) { return SameTarget(call)(item.call) && item.menu == object; });
   if (found == m_items.end()) return m_journal.Refuse(call, "not begun");
+  // Ended whatever the hook says, since callers go on regardless.
   m_items.erase(found);
   return m_journal.Note(call);
 }
@@ -49,12 +90,20 @@ bool Processing::MayWrite() const {
   return number(kUserLevel) != 0 && number(kLockState).value_or(0) == 0;
 }
 
-HRESULT Processing::ProcessItem(const Call& call, ISDKAsyncStatus* status) {
+HRESULT Processing::ProcessItem(const Call& call, IUnknown* menu, ISDKAsyncStatus* status) {
   const com::Ptr<ISDKAsyncStatus> sink = status;
+  const auto object = com::Query<IUnknown>(menu);
   // Judged before the hook runs: the caller cannot know what that changes.
-  const bool begun = std::ranges::any_of(m_items, SameTarget(call));
+  const std::optional<std::string> inside = m_stack.InsideProduct(), outer = m_stack.OpenProcessing();
+  const bool entered = IsEntered(object);
+  const bool begun = std::ranges::any_of(
+      m_items, [&](const Open& item) { return SameTarget(call)(item.call) && item.menu == object; });
   const bool permitted = MayWrite();
+  const Stack::Entry entry(m_stack, Stack::Kind::Processing, call.Text());
   const HRESULT verdict = m_journal.Note(call);
+  if (inside) return m_journal.Refuse(call, "inside " + *inside);
+  if (outer) return m_journal.Refuse(call, "inside " + *outer);
+  if (!entered) return m_journal.Refuse(call, "its menu is not entered");
   if (!begun) return m_journal.Refuse(call, "outside BeginItem and EndItem");
   if (!permitted) return m_journal.Refuse(call, "without write permission");
   if (SUCCEEDED(verdict)) Start(call, sink, com::Variant(true));
@@ -81,11 +130,16 @@ bool Processing::Store(const Call& call) {
 
 void Processing::Start(const Call& call, const com::Ptr<ISDKAsyncStatus>& status,
                        const com::Variant& result) {
-  if (status) status->SetStatus(kRunning);
+  const std::string notice = "ISDKAsyncStatus of " + call.Text();
+  if (status) {
+    const Stack::Entry entry(m_stack, Stack::Kind::Notice, notice);
+    status->SetStatus(kRunning);
+  }
   m_replies.Give([=, this] {
     const bool succeeded = outcome == Outcome::Success && Store(call);
     if (succeeded && onDone) onDone(call);
     if (!status) return;
+    const Stack::Entry entry(m_stack, Stack::Kind::Notice, notice);
     status->OnResultObject(succeeded ? result : com::Variant(false));
     status->SetStatus(succeeded ? kFinished : kFailed);
   });

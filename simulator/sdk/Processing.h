@@ -1,4 +1,6 @@
-// Writes, methods and functions, and the brackets that must stand around them.
+// Writes, methods and functions, and the brackets that must stand around them: an item is begun, written and
+// ended only in a menu object that is entered at that moment, and a menu is left only when no item is begun
+// in it and no menu inside it is entered.
 //
 // The status sink hears SetStatus(2) at once. A success then stores the value, in the type that the variable
 // had, tells its observers, and ends with OnResultObject(true) and SetStatus(5). A failure, which is also
@@ -8,6 +10,7 @@
 
 #include "simulator/sdk/Facts.h"
 #include "simulator/sdk/Replies.h"
+#include "simulator/sdk/Stack.h"
 
 namespace sim {
 
@@ -15,26 +18,35 @@ enum class Outcome { Success, Failure };
 
 class Processing {
  public:
-  Processing(Journal& journal, Facts& facts, Replies& replies)
-      : m_journal(journal), m_facts(facts), m_replies(replies) {}
+  Processing(Journal& journal, Facts& facts, Replies& replies, Stack& stack)
+      : m_journal(journal), m_facts(facts), m_replies(replies), m_stack(stack) {}
 
   // Read when the reply is given.
   Outcome outcome = Outcome::Success;
   // Lets a device react to a write, method or function that succeeded, before the sink hears of it.
   std::function<void(const Call&)> onDone;
 
-  HRESULT EnterMenu(const Call& call);
-  HRESULT LeaveMenu(const Call& call);
-  HRESULT BeginItem(const Call& call);
-  HRESULT ProcessItem(const Call& call, ISDKAsyncStatus* status);
-  HRESULT EndItem(const Call& call);
+  // `menu` is the object that the call names as its menu; its identity counts, not only its ID.
+  HRESULT EnterMenu(const Call& call, IUnknown* menu);
+  HRESULT LeaveMenu(const Call& call, IUnknown* menu);
+  HRESULT BeginItem(const Call& call, IUnknown* menu);
+  HRESULT ProcessItem(const Call& call, IUnknown* menu, ISDKAsyncStatus* status);
+  HRESULT EndItem(const Call& call, IUnknown* menu);
   HRESULT CallFunction(const Call& call, ISDKAsyncStatus* status, const com::Variant& result);
 
   // The EnterMenu and BeginItem calls that have not been ended, oldest first.
-  const std::vector<Call>& EnteredMenus() const { return m_menus; }
-  const std::vector<Call>& BegunItems() const { return m_items; }
+  std::vector<Call> EnteredMenus() const;
+  std::vector<Call> BegunItems() const;
 
  private:
+  struct Open {
+    Call call;
+    com::Ptr<IUnknown> menu;  // its identity
+  };
+
+  // Refuses the call when another DD-processing call is under way, or the menu is not entered now.
+  HRESULT Check(const Call& call, const com::Ptr<IUnknown>& menu, bool needsEnteredMenu = true);
+  bool IsEntered(const com::Ptr<IUnknown>& menu) const;
   bool MayWrite() const;
   bool Store(const Call& call);
   void Start(const Call& call, const com::Ptr<ISDKAsyncStatus>& status, const com::Variant& result);
@@ -42,8 +54,9 @@ class Processing {
   Journal& m_journal;
   Facts& m_facts;
   Replies& m_replies;
-  std::vector<Call> m_menus;
-  std::vector<Call> m_items;
+  Stack& m_stack;
+  std::vector<Open> m_menus;
+  std::vector<Open> m_items;
 };
 
 }  // namespace sim

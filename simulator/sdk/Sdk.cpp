@@ -1,5 +1,7 @@
 #include "simulator/sdk/Sdk.h"
 
+#include <algorithm>
+
 #include "platform/com/Bstr.h"
 #include "platform/text/Encoding.h"
 #include "simulator/sdk/Objects.h"
@@ -11,6 +13,25 @@ void Sdk::Fail(const std::string& call, HRESULT code) {
     if (made.operation == call || made.Text() == call) return code;
     return earlier ? earlier(made) : S_OK;
   };
+}
+
+HRESULT Sdk::Initialize(ISDKModule& module, const std::wstring& moduleId, long functionId,
+                        const std::wstring& initString) {
+  const auto identity = com::Query<IUnknown>(&module);
+  if (std::ranges::find(m_openModules, identity.Get()) == m_openModules.end()) {
+    m_openModules.push_back(identity.Get());
+  }
+  journal.shutDown = false;
+  return module.Initialize(com::Bstr(moduleId), functionId, com::Bstr(initString), Unknown());
+}
+
+HRESULT Sdk::Shutdown(ISDKModule& module) {
+  ++m_shutdowns;
+  const HRESULT result = CleanUp("Shutdown", [&] { return module.Shutdown(); });
+  std::erase(m_openModules, com::Query<IUnknown>(&module).Get());
+  // A Shutdown that the SDK asks for inside another has returned only when the outer one has.
+  journal.shutDown = --m_shutdowns == 0 && m_openModules.empty();
+  return result;
 }
 
 com::Ptr<IUnknown> Sdk::Item(const std::wstring& id, int channel) { return MakeItem(id, channel); }

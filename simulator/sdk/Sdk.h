@@ -8,6 +8,7 @@
 //   sdk->processing.outcome = sim::Outcome::Failure;
 //   sdk->Fail("GetObserverPoint Level:30");              // or any sdk->journal.onCall
 //   sdk->TakeWrites();                                   // {"Damping R8 1.5"}
+//   sdk->Shutdown(*module);                              // afterwards, any call is a fault
 #pragma once
 
 #include "platform/com/Object.h"
@@ -23,8 +24,9 @@ class Sdk : public com::Object<ISDKManager, ISDKLinkHandler> {
  public:
   Journal journal;
   Replies replies;
+  Stack stack;
   Facts facts{journal};
-  Processing processing{journal, facts, replies};
+  Processing processing{journal, facts, replies, stack};
   Labels labels{journal, replies};
 
   std::wstring directory;
@@ -46,6 +48,20 @@ class Sdk : public com::Object<ISDKManager, ISDKLinkHandler> {
   void Send(const std::wstring& item, Fact fact, const VARIANT& value, int channel = kBothChannels) {
     facts.Send(item, fact, value, channel);
   }
+  // The SDK's own requests to a module of the product. Shutdown, OnConnectionStatusChange and LockGUI clean
+  // up, and may come from inside any call; what they make the product do is no fault for being inside it.
+  // Once Shutdown has returned to the last module that was initialized here, every call into the SDK is a
+  // fault, until a module is initialized again.
+  HRESULT Initialize(ISDKModule& module, const std::wstring& moduleId, long functionId,
+                     const std::wstring& initString);
+  HRESULT Shutdown(ISDKModule& module);
+  // Runs `request` as a clean-up that the SDK asks for.
+  template <class Request>
+  auto CleanUp(const char* what, Request&& request) {
+    const Stack::Entry entry(stack, Stack::Kind::CleanUp, what);
+    return request();
+  }
+
   // Adds to the hook: fails every call with that text, or that operation.
   void Fail(const std::string& call, HRESULT code = E_FAIL);
 
@@ -76,6 +92,10 @@ class Sdk : public com::Object<ISDKManager, ISDKLinkHandler> {
 
   // The answer of every operation whose arguments we do not know.
   HRESULT RefuseReserved() noexcept;
+
+ private:
+  std::vector<IUnknown*> m_openModules;  // identities only: the SDK does not keep them alive
+  int m_shutdowns = 0;                   // under way
 };
 
 }  // namespace sim

@@ -134,6 +134,37 @@ TEST_F(BarsInFrame, TheUnitIsWrittenFromTheMenuOnlyWithPermission) {
   EXPECT_THAT(sdk->TakeWrites(), ElementsAre("LengthUnit I4 49"));
 }
 
+// Shutdown may come inside any call of the bar's write. The bar's menu, entered last, is left first, and
+// nothing is called once Shutdown has returned.
+TEST_F(BarsInFrame, AShutdownInsideAWriteOfTheMenuEndsTheWriteFirst) {
+  for (const std::string operation : {"BeginItem", "ProcessItem"}) {
+    SCOPED_TRACE(operation);
+    test::Frame shown(*sdk);
+    shown.Start();
+    const HWND bar = shown.Controls(progid::kMenuBar).at(0);
+    sdk->journal.TakeCalls();
+    sdk->journal.onCall = [&](const sim::Call& call) {
+      if (call.operation == operation) {
+        sdk->journal.onCall = nullptr;
+        sdk->Shutdown(*shown.module);
+      }
+      return S_OK;
+    };
+    SendMessageW(bar, WM_COMMAND, kMillimetres, 0);
+    test::Pump();
+    const std::vector<std::string> calls =
+        sdk->journal.TakeCalls({"EnterMenu", "LeaveMenu", "BeginItem", "ProcessItem", "EndItem"});
+    ASSERT_GE(calls.size(), 4u);
+    const std::string menu = calls.front().substr(std::size("EnterMenu"));
+    const auto leftFirst =
+        std::ranges::find_if(calls, [](const std::string& call) { return call.starts_with("Leave"); });
+    EXPECT_EQ(*leftFirst, "LeaveMenu " + menu);
+    EXPECT_EQ(*std::prev(leftFirst), "EndItem " + menu + "/LengthUnit");
+    EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
+    EXPECT_THAT(sdk->Leftovers(), IsEmpty());
+  }
+}
+
 TEST_F(BarsInFrame, LanguagesAndModulesComeAndGoWithoutLeavingAnythingTwice) {
   frame.Start();
   const std::string menu = Menu(), buttons = Buttons(ToolbarWith(kRead));

@@ -41,7 +41,10 @@ HRESULT Field::Connect() {
   using com::Bstr;
   const FieldSetup& setup = m_setup;
   sim::Sdk& sdk = *m_device.sdk;
-  control->SetDDMenuID(sdk.Item(setup.menuId, setup.channel).Get(), Bstr(setup.menuId), setup.channel);
+  // As the frame does before it shows a display.
+  m_menu = sdk.Item(setup.menuId, setup.channel);
+  sdk.DDProcessing()->EnterMenu(m_menu.Get(), 0);
+  control->SetDDMenuID(m_menu.Get(), Bstr(setup.menuId), setup.channel);
   control->SetModuleID(Bstr(setup.moduleId));
   const HRESULT result = control->SetVariableInfo(
       Bstr(setup.id), Bstr(setup.labelRef), Bstr(setup.legend), setup.displayCondition, Bstr(setup.alignment),
@@ -67,6 +70,7 @@ void Field::LayOut() {
 void Field::Disconnect() {
   container->onLayout = nullptr;
   if (!std::exchange(m_disconnected, true)) control->Disconnect();
+  if (const auto menu = std::move(m_menu)) m_device.sdk->DDProcessing()->LeaveMenu(menu.Get(), 0);
 }
 
 }  // namespace test

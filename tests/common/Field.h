@@ -36,11 +36,12 @@ class Field {
   Field(const Field&) = delete;
   ~Field();
 
-  // Binds it to its variable, switches its observers on, activates it and lays it out, also from now on
-  // whenever it asks. The result is that of SetVariableInfo.
+  // Enters its menu, binds it to its variable, switches its observers on, activates it and lays it out, also
+  // from now on whenever it asks. The result is that of SetVariableInfo.
   HRESULT Connect();
   // Grants the widths that the control needs.
   void LayOut();
+  // Also leaves the menu.
   void Disconnect();
 
   IBaseDisplayCtrl* operator->() const { return control.Get(); }
@@ -55,6 +56,7 @@ class Field {
  private:
   Device& m_device;
   FieldSetup m_setup;
+  com::Ptr<IUnknown> m_menu;  // entered while it is connected
   bool m_disconnected = false;
 };
 

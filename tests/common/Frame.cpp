@@ -33,7 +33,7 @@ Frame::Frame(sim::Sdk& sdk, int width, int height) : top(width, height), m_sdk(s
 }
 
 HRESULT Frame::Initialize(const std::wstring& initString, long functionId) {
-  return module->Initialize(com::Bstr(L"Gui"), functionId, com::Bstr(initString), m_sdk.Unknown());
+  return m_sdk.Initialize(*module, L"Gui", functionId, initString);
 }
 
 void Frame::WaitForStart() const {
@@ -50,11 +50,12 @@ void Frame::Start(const std::wstring& initString, long functionId, long status) 
 }
 
 void Frame::SetStatus(long status) {
-  com::Check(module->OnConnectionStatusChange(com::Bstr(L"Bus"), status));
+  com::Check(m_sdk.CleanUp("OnConnectionStatusChange",
+                           [&] { return module->OnConnectionStatusChange(com::Bstr(L"Bus"), status); }));
 }
 
 void Frame::Close() {
-  if (const auto control = std::move(module)) control->Shutdown();
+  if (const auto control = std::move(module)) m_sdk.Shutdown(*control);
   host.Destroy();
 }
 

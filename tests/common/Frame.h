@@ -31,7 +31,8 @@ class Frame {
   void Start(const std::wstring& initString = L"", long functionId = 1, long status = sim::kConnected);
   // On the bus "Bus".
   void SetStatus(long status);
-  // Shuts the frame down, destroys its window and releases it.
+  // Shuts the frame down, destroys its window and releases it. From then on the SDK takes any call for a
+  // fault, until the next Initialize.
   void Close();
 
   // The command window.

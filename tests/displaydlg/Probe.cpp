@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "interfaces/ProgIds.h"
-#include "platform/ScopedValue.h"
 #include "platform/text/Encoding.h"
 
 namespace displaydlg_test {
@@ -56,7 +55,6 @@ HRESULT Probe::Record(std::string call, const std::vector<com::Variant>& argumen
   }
   EXPECT_FALSE(disconnected) << call;
   m_calls.push_back(call);
-  const ScopedValue running(m_callsRunning, m_callsRunning + 1);
   const auto hook = m_probes.onCall;
   return hook ? hook(*this, call) : S_OK;
 }
@@ -89,7 +87,7 @@ STDMETHODIMP Probe::GetDimension(long* label, long* value, long* unit, long* hei
 }
 
 STDMETHODIMP Probe::Disconnect() {
-  EXPECT_EQ(m_callsRunning, 0) << m_calls.back();
+  // It may come inside a call, when the SDK asks for it there: nothing is to be registered after it.
   Note("Disconnect");
   disconnected = true;
   return CBaseDisplayCtrl::Disconnect();

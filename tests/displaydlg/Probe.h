@@ -92,7 +92,6 @@ class Probe : public dispbase::CBaseDisplayCtrl {
 
   Probes& m_probes;
   std::vector<std::string> m_calls;
-  int m_callsRunning = 0;
 };
 
 }  // namespace displaydlg_test

@@ -191,6 +191,7 @@ TEST_F(Relay, HasTheFrameGiveTheFocusBackOnce) {
   EXPECT_EQ(restored(), Field(L"K").Input());
   display.Container()->RestoreFocus(ui::ToLong(input));
   sdk->Set(L"A", Fact::Validity, false);
+  test::Pump();  // the field with the focus goes from the message loop
   EXPECT_EQ(restored(), nullptr);
 }
 

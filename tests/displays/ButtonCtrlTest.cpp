@@ -56,9 +56,11 @@ TEST_F(ButtonCtrl, EnterRunsItOnceAndThePushedLookEndsByItself) {
 TEST_F(ButtonCtrl, TheMethodMayEndTheField) {
   Show();
   sdk->processing.onDone = [&](const sim::Call&) {
-    field->Disconnect();
-    field->control.Reset();
-    field->host.Destroy();
+    sdk->CleanUp("Shutdown", [&] {
+      field->Disconnect();
+      field->control.Reset();
+      field->host.Destroy();
+    });
   };
   SetFocus(Button());
   PressKey(VK_RETURN);
@@ -83,6 +85,16 @@ TEST_F(ButtonCtrl, ItFollowsTheWritePermission) {
   EXPECT_EQ(ui::Style(Button()) & (WS_DISABLED | WS_TABSTOP), DWORD{WS_TABSTOP});
   Click(Button());
   EXPECT_EQ(ItemCalls(), kOneRun);
+
+  // As the display takes it away when the news comes inside BeginItem.
+  sdk->journal.onCall = [&](const sim::Call& call) {
+    if (call.operation == "BeginItem") SetHandling(HANDLING_READ);
+    return S_OK;
+  };
+  SetFocus(Button());
+  PressKey(VK_RETURN);
+  sdk->journal.onCall = nullptr;
+  EXPECT_EQ(ItemCalls(), (Calls{kBegin, kEnd}));
 }
 
 TEST_F(ButtonCtrl, TheLabelIsALinkOnlyWithTheFeature) {

@@ -154,6 +154,13 @@ TEST_F(EditCtrl, EnterAloneNeverChangesTheValue) {
   Submit(L"1.06");
   EXPECT_EQ(sdk->TakeWrites(), (Calls{"V R8 1.0625", "V R8 1.0625", "V R8 1.06"}));
 
+  // Nor does it take the blanks from the end of a text, which are not shown.
+  Show("DD_VISIBLE_STR", L"TAG-7  ");
+  EXPECT_EQ(Text(), L"TAG-7");
+  SetFocus(Edit());
+  PressKey(VK_RETURN);
+  EXPECT_EQ(sdk->TakeWrites(), Calls{"V BSTR TAG-7  "});
+
   sdk->Silence(L"V", sim::Fact::Value);
   Describe(Variable("V", "DD_VISIBLE_STR", 48, ""), English("GLOBAL", Labelled("V", "Tag")));
   Open(progid::kEditDisplay, {.controlType = CONTROL_EDIT});
@@ -175,6 +182,9 @@ TEST_F(EditCtrl, APendingWriteIsNotRepeatedAndItsItemEndsAfterIt) {
     sdk->replies.Deliver();
     EXPECT_EQ(Text(), outcome == sim::Outcome::Success ? L"8.00" : L"1.50");
     EXPECT_EQ(State(), kGood);
+    // Only once the SDK's call has returned.
+    EXPECT_EQ(ItemCalls(), Calls{});
+    Pump();
     EXPECT_EQ(ItemCalls(), Calls{kEnd});
   }
 }
@@ -185,6 +195,7 @@ TEST_F(EditCtrl, AnInputThatFollowsAPendingWriteStaysUnconfirmed) {
   Submit(L"8");
   Type(L"9");
   sdk->replies.Deliver();
+  Pump();
   EXPECT_EQ(Text(), L"9");
   EXPECT_EQ(State(), kModified);
   EXPECT_EQ(sdk->TakeWrites(), Calls{"V R8 8"});
@@ -215,9 +226,11 @@ TEST_F(EditCtrl, TheFieldMayEndAtAnyPointOfAWrite) {
   ShowNumber();
   sdk->replies.timing = sim::Timing::InsideCall;
   sdk->processing.onDone = [&](const sim::Call&) {
-    field->Disconnect();
-    field->control.Reset();
-    field->host.Destroy();
+    sdk->CleanUp("Shutdown", [&] {
+      field->Disconnect();
+      field->control.Reset();
+      field->host.Destroy();
+    });
   };
   Submit(L"8");
   EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("R8 8"), kEnd}));
@@ -250,10 +263,35 @@ TEST_F(EditCtrl, WithoutConfirmationEachKeyWritesWhatWasTypedSoFar) {
   AnswerLater();
   Type(L"3.25");
   Leave();
-  sdk->replies.Deliver();
-  sdk->replies.Deliver();
+  for (int reply = 0; reply < 2; ++reply) {
+    sdk->replies.Deliver();
+    Pump();
+  }
   EXPECT_EQ(ItemCalls(), (Calls{Process("R8 3"), Process("R8 3.25"), kEnd}));
   EXPECT_EQ(Text(), L"3.25");
+}
+
+// What is typed during a pending write follows it once the SDK's call that ended it has returned, unless
+// Escape drops it and brings the device's value back.
+TEST_F(EditCtrl, WhatIsTypedDuringAPendingWriteFollowsItUnlessEscapeDropsIt) {
+  ShowNumber({.confirmation = false});
+  AnswerLater();
+  Overtype(L"1");
+  Type(L"2");
+  sdk->replies.Deliver();
+  EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("R8 1")}));
+  Pump();
+  EXPECT_EQ(ItemCalls(), Calls{Process("R8 12")});
+  sdk->replies.Deliver();
+  SendMessageW(Edit(), EM_SETSEL, 0, -1);
+  Type(L"2");
+  Type(L"5");
+  PressKey(VK_ESCAPE);
+  EXPECT_EQ(Text(), L"12.00");
+  sdk->replies.Deliver();
+  Pump();
+  EXPECT_EQ(ItemCalls(), Calls{Process("R8 2")});
+  EXPECT_EQ(Text(), L"2.00");
 }
 
 TEST_F(EditCtrl, OnlyAWholeTypedPasswordIsWritten) {

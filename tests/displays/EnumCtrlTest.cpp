@@ -165,6 +165,7 @@ TEST_P(EnumStyle, TheOutcomeDecidesWhatIsShownWheneverItComes) {
     sdk->replies.Deliver();
     EXPECT_EQ(Marked(), outcome == sim::Outcome::Success ? chosen : Marks{0});
     EXPECT_EQ(State(), kGood);
+    Pump();
     EXPECT_EQ(ItemCalls(), Calls{kEnd});
   }
 }
@@ -191,9 +192,11 @@ TEST_P(EnumStyle, TheFieldMayEndAtAnyPointOfAWrite) {
     sdk->Set(L"V", 1);
     Show();
     auto end = [&] {
-      field->Disconnect();
-      field->control.Reset();
-      field->host.Destroy();
+      sdk->CleanUp("Shutdown", [&] {
+        field->Disconnect();
+        field->control.Reset();
+        field->host.Destroy();
+      });
     };
     sdk->replies.timing = timing;
     sdk->processing.onDone = [&](const sim::Call&) { end(); };
@@ -308,8 +311,10 @@ TEST_F(EnumCtrl, TheFieldMayBeDestroyedInsideEachCallThatAChoiceSetsOff) {
       Show(type, {.confirmation = false});
       sdk->journal.onCall = [&](const sim::Call& call) {
         if (call.operation != operation) return S_OK;
-        field->Disconnect();
-        field->host.Destroy();
+        sdk->CleanUp("Shutdown", [&] {
+          field->Disconnect();
+          field->host.Destroy();
+        });
         return S_OK;
       };
       ClickRow(Combo() ? Combo() : List() ? List() : Buttons().at(0), 0);

@@ -4,7 +4,10 @@
 namespace frame_test {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using Connection = FrameTest;
 using Language = FrameTest;
 
@@ -32,7 +35,10 @@ TEST_F(Connection, ItsLossStopsAnOnlineFunctionUntilItReturns) {
   EXPECT_EQ(frame.Value("deDamping"), "6 ---");
   EXPECT_EQ(frame.Value("deLevel"), "4.20 Meter");
   EXPECT_THAT(DisplayTexts(), HasSubstr("|6|"));
-  EXPECT_THAT(TakeMenuCalls(), ElementsAre("EnterMenu Setup", "EnterMenu Output"));
+  // With the SDK's menu objects of before: the menus were left, not given back.
+  EXPECT_THAT(sdk->journal.TakeCalls({"GetItem", "EnterMenu", "LeaveMenu"}),
+              AllOf(Contains("EnterMenu Setup"), Contains("EnterMenu Output"), Not(Contains("GetItem Setup")),
+                    Not(Contains("GetItem Output"))));
 }
 
 TEST_F(Connection, ItsLossInsideACallHidesTheValuesBeforeThatCallReturns) {

@@ -145,6 +145,24 @@ TEST_F(Displays, AnInputIsEndedBeforeItsMenuIsLeft) {
               ElementsAre("EndItem Output/Damping", "LeaveMenu Output", "LeaveMenu Setup"));
 }
 
+TEST_F(Displays, ADisplayOfTwoMenusWritesInTheOneThroughWhichItWasReached) {
+  DescribeDevice({},
+                 "<MENU MENU_REF='More' PARDIS_REF='AboutPage'/><MENU_DEC MENU_ID='More'>"
+                 "<VARIABLE_NAV VAR_REF='Tag' PARDIS_REF='AboutPage'/></MENU_DEC>");
+  Start();
+  for (const char* menu : {"About", "More", "About"}) {
+    frame.Select(menu);
+    SetFocus(Inputs().at(0));
+    test::Type(L"x");
+    test::PressKey(VK_RETURN);
+  }
+  SetFocus(frame.Tree());
+  EXPECT_THAT(sdk->journal.TakeCalls({"BeginItem", "ProcessItem", "EndItem"}),
+              ElementsAre("BeginItem About/Tag", "ProcessItem About/Tag BSTR x", "EndItem About/Tag",
+                          "BeginItem More/Tag", "ProcessItem More/Tag BSTR x", "EndItem More/Tag",
+                          "BeginItem About/Tag", "ProcessItem About/Tag BSTR x", "EndItem About/Tag"));
+}
+
 class Permission : public FrameTest {
  protected:
   bool Writable() const { return !Inputs().empty(); }
@@ -205,6 +223,7 @@ TEST_F(Permission, ItsLossHoldsAtOnceWhileTheFrameOrTheDisplayIsInACall) {
   SendMessageW(frame.Window(), WM_ITEMCOLLAPSED, 0, 8);  // so that the call is not the tree's
   sdk->Set(L"Limit", sim::Fact::Validity, true);
   EXPECT_EQ(attempts, 2);
+  test::Pump();  // the field with the focus has its item begun, and is rebuilt from the message loop
   EXPECT_FALSE(Writable());
 }
 

@@ -49,7 +49,7 @@ TEST_F(Life, InitializeReadsTheDirectoryObservesAndThenReadsTheEnvironment) {
                           "CallFunction LabelModule"));
 }
 
-TEST_F(Life, ShutdownEndsTheDisplaysAndTheTreeBeforeItLeavesTheMenusAndEndsHeaderAndMenuBar) {
+TEST_F(Life, ShutdownEndsDisplaysTreeAndMenuBarBeforeItLeavesTheMenusAndEndsTheHeader) {
   UseExample();
   model.Reset();
   Start();
@@ -61,9 +61,13 @@ TEST_F(Life, ShutdownEndsTheDisplaysAndTheTreeBeforeItLeavesTheMenusAndEndsHeade
                           "Unadvise __MVX__DISABLEDFUNCTIONIDS:1"));
   EXPECT_THAT(Runs(calls), testing::EndsWith("Deactivate Unadvise LeaveMenu Unadvise"));
   const auto left = std::ranges::find(calls, "LeaveMenu Overview");
+  ASSERT_NE(left, calls.begin());
   ASSERT_NE(left, calls.end());
-  EXPECT_EQ(*std::next(left), "Unadvise DeviceTag:1");  // the header
-  EXPECT_EQ(calls.back(), "Unadvise LengthUnit:1");     // the menu bar's last popup
+  // The menu bar ends before our menus are left, since a write of its own may have entered its menu inside
+  // them.
+  EXPECT_EQ(*std::prev(left), "Unadvise LengthUnit:1");  // the menu bar's last popup
+  EXPECT_EQ(*std::next(left), "Unadvise DeviceTag:1");   // the header
+  EXPECT_EQ(calls.back(), "Unadvise DeviceStatus:5");
 }
 
 TEST_F(Life, ShutdownMayComeAfterTheWindowHasGone) {
@@ -180,7 +184,7 @@ class Interruption : public Life {
         [&] { module->SetLanguage(com::Bstr(L"de")); },
         [&] { toured.SetStatus(sim::kDisconnected); },
         [&] { toured.SetStatus(sim::kConnected); },
-        [&] { module->Shutdown(); },
+        [&] { sdk->Shutdown(*module); },
     };
     size_t step = 0;
     bool interrupted = false;
@@ -205,7 +209,7 @@ using LockInside = Interruption;
 TEST_F(ShutdownInside, TheCallsOfTheSdk) {
   InterruptEverywhere(
       {"GetItem", "Advise", "Unadvise", "RequestLabel", "EnterMenu", "LeaveMenu", "ProcessItem"},
-      [](test::Frame& toured) { toured.module->Shutdown(); },
+      [&](test::Frame& toured) { sdk->Shutdown(*toured.module); },
       [&](test::Frame&) { EXPECT_THAT(sdk->Leftovers(), IsEmpty()); });
 }
 

@@ -13,6 +13,7 @@ class Listener : public com::Object<ISDKObserverCallback, ISDKAsyncStatus, ISDKL
  public:
   std::vector<std::string> Take() { return std::exchange(m_heard, {}); }
   std::function<void()> onChange;
+  std::function<void()> onStatus;
   com::Ptr<IUnknown> object;
 
   STDMETHODIMP OnChange(long handle, VARIANT value) override {
@@ -20,7 +21,11 @@ class Listener : public com::Object<ISDKObserverCallback, ISDKAsyncStatus, ISDKL
     if (onChange) onChange();
     return S_OK;
   }
-  STDMETHODIMP SetStatus(long status) override { return Hear("status " + std::to_string(status)); }
+  STDMETHODIMP SetStatus(long status) override {
+    Hear("status " + std::to_string(status));
+    if (onStatus) onStatus();
+    return S_OK;
+  }
   STDMETHODIMP OnResultObject(VARIANT result) override {
     object = com::ToObject(result);
     return Hear(object ? "object" : "result " + sim::Describe(result));
@@ -118,6 +123,7 @@ TEST_F(SdkTest, AValueSetDuringANotificationIsTheLastThatAnyoneHears) {
 TEST_F(SdkTest, AnswersAWriteAtOnceOrLaterAndMayFailIt) {
   sdk->Set(L"Damping", 1.0F);
   const Watch watch = Observe(L"Damping", Fact::Value, 0);
+  m_dd->EnterMenu(m_menu.Get(), 0);
   m_dd->BeginItem(m_menu.Get(), m_item.Get(), 0);
   Write(2.5);
   EXPECT_THAT(m_listener->Take(),
@@ -140,40 +146,99 @@ TEST_F(SdkTest, AnswersAWriteAtOnceOrLaterAndMayFailIt) {
   EXPECT_THAT(sdk->TakeWrites(),
               ElementsAre("Damping R8 2.5", "Damping BSTR no number", "Damping I4 3", "Damping I4 4"));
   m_dd->EndItem(m_menu.Get(), m_item.Get(), 0);
+  m_dd->LeaveMenu(m_menu.Get(), 0);
   watch.End();
 }
 
 TEST_F(SdkTest, NotesEveryBreachOfItsRules) {
+  const auto inner = sdk->Item(L"Inner", sim::kOnline);
   Write(1L);
   m_dd->EndItem(m_menu.Get(), m_item.Get(), 0);
   m_dd->LeaveMenu(m_menu.Get(), 0);
   m_dd->EnterMenu(m_menu.Get(), 0);
-  m_dd->EnterMenu(sdk->Item(L"Inner", sim::kOnline).Get(), 0);
+  m_dd->EnterMenu(inner.Get(), 0);
   m_dd->LeaveMenu(m_menu.Get(), 0);
   m_dd->BeginItem(sdk->Item(L"Setup", sim::kOffline).Get(), m_item.Get(), 0);
-  m_dd->BeginItem(m_menu.Get(), m_listener->Unknown(), 0);
-  m_dd->BeginItem(m_menu.Get(), m_item.Get(), 0);
+  m_dd->BeginItem(inner.Get(), m_listener->Unknown(), 0);
+  m_dd->BeginItem(inner.Get(), m_item.Get(), 0);
   sdk->Set(sim::kLockState, 1);
-  Write(2L);
+  m_dd->ProcessItem(inner.Get(), m_item.Get(), com::Variant(2L), m_listener.Get());
   const Watch level = Observe(L"Level", Fact::Unit, 0), volume = Observe(L"Volume", Fact::Unit, 0);
   level.point->Unadvise(volume.cookie);
   volume.End();
   volume.point->Activate(volume.cookie);
   EXPECT_FALSE(com::Query<ISDKObserverPoint>(level.point));
 
-  EXPECT_THAT(sdk->Close(),
-              ElementsAre("ProcessItem Setup/Damping I4 1: outside BeginItem and EndItem",
-                          "EndItem Setup/Damping: not begun", "LeaveMenu Setup: not entered",
-                          "LeaveMenu Setup: a menu inside it is still entered",
-                          "BeginItem Setup/Damping: menu and item are of different channels",
-                          "BeginItem: not an item of this SDK",
-                          "ProcessItem Setup/Damping I4 2: without write permission",
-                          "Unadvise Level:15: unknown cookie", "Activate Volume:15: unknown cookie",
-                          "QueryInterface: the real ID is unknown", "Advise Level:15: never ended",
-                          "EnterMenu Inner: never ended", "BeginItem Setup/Damping: never ended"));
+  EXPECT_THAT(
+      sdk->Close(),
+      ElementsAre("ProcessItem Setup/Damping I4 1: its menu is not entered",
+                  "EndItem Setup/Damping: its menu is not entered", "EndItem Setup/Damping: not begun",
+                  "LeaveMenu Setup: not entered", "LeaveMenu Setup: a menu inside it is still entered",
+                  "BeginItem Setup/Damping: menu and item are of different channels",
+                  "BeginItem: not an item of this SDK",
+                  "ProcessItem Inner/Damping I4 2: without write permission",
+                  "Unadvise Level:15: unknown cookie", "Activate Volume:15: unknown cookie",
+                  "QueryInterface: the real ID is unknown", "Advise Level:15: never ended",
+                  "EnterMenu Inner: never ended", "BeginItem Inner/Damping: never ended"));
   EXPECT_FALSE(sdk->facts.Get({L"Damping", Fact::Value, sim::kOnline}));
+  m_dd->EndItem(inner.Get(), m_item.Get(), 0);
+  m_dd->LeaveMenu(inner.Get(), 0);
+}
+
+// Another object for the same menu is not the one that was entered.
+TEST_F(SdkTest, TakesItemsOnlyInTheMenuObjectThatIsEnteredNow) {
+  const auto twin = sdk->Item(L"Setup", sim::kOnline);
+  m_dd->EnterMenu(m_menu.Get(), 0);
+  m_dd->BeginItem(twin.Get(), m_item.Get(), 0);
+  m_dd->ProcessItem(twin.Get(), m_item.Get(), com::Variant(1L), nullptr);
+  m_dd->EndItem(twin.Get(), m_item.Get(), 0);
+  m_dd->BeginItem(m_menu.Get(), m_item.Get(), 0);
+  m_dd->LeaveMenu(m_menu.Get(), 0);
   m_dd->EndItem(m_menu.Get(), m_item.Get(), 0);
-  m_dd->LeaveMenu(sdk->Item(L"Inner", sim::kOnline).Get(), 0);
+  EXPECT_THAT(sdk->journal.TakeViolations(),
+              ElementsAre("BeginItem Setup/Damping: its menu is not entered",
+                          "ProcessItem Setup/Damping I4 1: its menu is not entered",
+                          "EndItem Setup/Damping: its menu is not entered",
+                          "LeaveMenu Setup: an item begun in it is not ended",
+                          "EndItem Setup/Damping: its menu is not entered"));
+  EXPECT_FALSE(sdk->facts.Get({L"Damping", Fact::Value, sim::kOnline}));
+}
+
+// A write is the user's act, never a side effect of a notice; and a DD-processing call waits for the one
+// under way, unless that one has asked for a clean-up.
+TEST_F(SdkTest, TakesNoWriteFromInsideItsNoticesAndNoCallFromInsideAnother) {
+  const Watch watch = Observe(L"Damping", Fact::Value, 0);
+  m_dd->EnterMenu(m_menu.Get(), 0);
+  m_dd->BeginItem(m_menu.Get(), m_item.Get(), 0);
+  m_listener->onChange = [&] { Write(2L); };
+  sdk->Set(L"Damping", 1L);
+  m_listener->onChange = nullptr;
+  m_listener->onStatus = [&] { m_listener->onStatus = nullptr, Write(3L); };
+  Write(2L);
+  sdk->journal.onCall = [&](const sim::Call& call) {
+    if (call.operation == "EnterMenu") m_dd->LeaveMenu(m_menu.Get(), 0);
+    if (call.operation != "EndItem") return S_OK;
+    sdk->CleanUp("Shutdown", [&] {
+      Write(4L);
+      m_dd->LeaveMenu(m_menu.Get(), 0);
+    });
+    return S_OK;
+  };
+  m_dd->EndItem(m_menu.Get(), m_item.Get(), 0);
+  m_dd->EnterMenu(m_menu.Get(), 0);
+  sdk->journal.onCall = nullptr;
+  EXPECT_THAT(
+      sdk->journal.TakeViolations(),
+      ElementsAre("ProcessItem Setup/Damping I4 2: inside OnChange Damping:1",
+                  "ProcessItem Setup/Damping I4 3: inside ISDKAsyncStatus of ProcessItem Setup/Damping I4 2",
+                  "ProcessItem Setup/Damping I4 4: inside Shutdown",
+                  "LeaveMenu Setup: inside EnterMenu Setup"));
+  EXPECT_EQ(sim::Describe(*sdk->facts.Get({L"Damping", Fact::Value, sim::kOnline})), "I4 2");
+  EXPECT_THAT(sdk->Leftovers(), ElementsAre("Advise Damping:1"));
+
+  sdk->journal.shutDown = true;
+  watch.End();
+  EXPECT_THAT(sdk->journal.TakeViolations(), ElementsAre("Unadvise Damping:1: after Shutdown"));
 }
 
 TEST_F(SdkTest, TheLabelModuleAnswersUntilTheRequestIsCancelled) {

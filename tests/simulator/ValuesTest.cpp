@@ -28,9 +28,11 @@ class ValuesTest : public test::DeviceTest {
   void Process(const wchar_t* id, const com::Variant& value = {}) {
     const auto processing = sdk->DDProcessing();
     const auto menu = sdk->Item(L"Menu", sim::kOnline), item = sdk->Item(id, sim::kOnline);
+    processing->EnterMenu(menu.Get(), 0);
     processing->BeginItem(menu.Get(), item.Get(), 0);
     processing->ProcessItem(menu.Get(), item.Get(), value, nullptr);
     processing->EndItem(menu.Get(), item.Get(), 0);
+    processing->LeaveMenu(menu.Get(), 0);
   }
 };
 

@@ -118,7 +118,8 @@ TEST_F(ValueField, InventsNoValue) {
 
 TEST_F(ValueField, AMetaVariableComesFromTheModelAlone) {
   EXPECT_EQ(Connect({.id = L"Name", .parType = PAR_META}), S_OK);
-  EXPECT_THAT(sdk->journal.TakeCalls(), IsEmpty());
+  // The menu is the fixture's, as the frame enters it for a display.
+  EXPECT_THAT(sdk->journal.TakeCalls(), ElementsAre("EnterMenu Menu"));
   (*field)->SetUnit(com::Bstr(L"m"));
   SwitchLanguage(L"de");
   EXPECT_THAT((std::array{Label(), Value(), Unit()}), ElementsAre(L"Device: ", L" LT-40", L""));

@@ -199,9 +199,7 @@ TEST_F(Day, WorksInsideTheSystemsContainer) {
   const test::MessageFilter keys(
       [&](MSG& message) { return active->TranslateAccelerator(&message) == S_OK; });
   module->OnConnectionStatusChange(com::Bstr(L"Bus"), sim::kConnected);
-  ASSERT_EQ(module->Initialize(com::Bstr(L"Gui"), 1,
-                               com::Bstr(L"StartupMenuPath=Parameters/Setup/CurrentOutput"), sdk.Unknown()),
-            S_OK);
+  ASSERT_EQ(sdk.Initialize(*module, L"Gui", 1, L"StartupMenuPath=Parameters/Setup/CurrentOutput"), S_OK);
   ASSERT_TRUE(test::PumpUntil([&] { return !Inputs(container.Handle(), L"Damping").empty(); }));
 
   Enter(container.Handle(), L"Damping", L"30");
@@ -209,7 +207,7 @@ TEST_F(Day, WorksInsideTheSystemsContainer) {
   EXPECT_EQ(FieldOf(GetFocus()), L"AlarmLimit");
   EXPECT_EQ(FieldTexts(container.Handle(), L"Damping"), "Damping: |30|s");
   EXPECT_THAT(sdk.TakeWrites(), ElementsAre("Damping UI4 30"));
-  module->Shutdown();
+  sdk.Shutdown(*module);
 }
 
 TEST_F(Day, KeepsTwoDevicesApart) {

@@ -208,14 +208,19 @@ void UnrulySdk::SetConnected(bool connected) {
   m_connected = connected;
   trail.Note(connected ? "connected" : "disconnected");
   if (const auto module = frame.module) {
-    module->OnConnectionStatusChange(com::Bstr(L"Bus"), connected ? sim::kConnected : sim::kDisconnected);
+    m_sdk.CleanUp("OnConnectionStatusChange", [&] {
+      return module->OnConnectionStatusChange(com::Bstr(L"Bus"),
+                                              connected ? sim::kConnected : sim::kDisconnected);
+    });
   }
 }
 
 void UnrulySdk::SetGuiLocked(bool locked) {
   m_guiLocked = locked;
   trail.Note(locked ? "LockGUI" : "UnlockGUI");
-  if (const auto module = frame.module) locked ? module->LockGUI() : module->UnlockGUI();
+  if (const auto module = frame.module) {
+    m_sdk.CleanUp("LockGUI", [&] { return locked ? module->LockGUI() : module->UnlockGUI(); });
+  }
 }
 
 void UnrulySdk::Relent() {
@@ -250,7 +255,7 @@ void UnrulySdk::EndFrame() {
   if (!module) return;
   const bool withWindow = dice.Percent(50);
   trail.Note(withWindow ? "Shutdown and window destroyed" : "Shutdown");
-  withWindow ? frame.Close() : static_cast<void>(module->Shutdown());
+  withWindow ? frame.Close() : static_cast<void>(m_sdk.Shutdown(*module));
 }
 
 std::vector<std::string> UnrulySdk::TakeFaults() {

@@ -70,24 +70,38 @@ void MenuParameterObserver::Rebuild() {
   m_strip.Redraw();
 }
 
-void MenuParameterObserver::Write(long value) const {
+void MenuParameterObserver::Write(long value) {
   // Asked again at the last moment: any call before the write may bring the news that takes the right away.
   const auto allowed = [&] { return m_manager && m_writable && m_state.Offers(value); };
-  if (!allowed()) return;
+  if (!allowed() || m_write) return;
   const auto manager = m_manager;
-  com::Ptr<ISDKDDProcessing> processing;
-  com::Ptr<IUnknown> menu, variable;
-  manager->GetDDProcessing(processing.Put());
-  manager->GetItem(dispbase::ItemFlag(m_channel), com::Bstr(m_row.menuId), menu.Put());
-  manager->GetItem(dispbase::ItemFlag(m_channel), com::Bstr(m_row.variableId), variable.Put());
-  if (!processing || !menu || !variable) return;
+  const auto write = std::make_shared<OpenWrite>();
+  manager->GetDDProcessing(write->processing.Put());
+  if (m_manager) manager->GetItem(dispbase::ItemFlag(m_channel), com::Bstr(m_row.menuId), write->menu.Put());
+  if (m_manager) {
+    manager->GetItem(dispbase::ItemFlag(m_channel), com::Bstr(m_row.variableId), write->variable.Put());
+  }
+  if (!m_manager || !write->processing || !write->menu || !write->variable) return;
 
+  // After each call, the write goes on only while it is the one under way: Disconnect may have ended it.
+  const auto goesOn = [&] { return m_write == write; };
+  m_write = write;
+  write->processing->EnterMenu(write->menu.Get(), 0);
+  if (!goesOn()) return;
+  write->begun = true;
+  write->processing->BeginItem(write->menu.Get(), write->variable.Get(), 0);
   // The outcome is not asked for: the value that the device took comes back through the observers.
-  processing->EnterMenu(menu.Get(), 0);
-  processing->BeginItem(menu.Get(), variable.Get(), 0);
-  if (allowed()) processing->ProcessItem(menu.Get(), variable.Get(), com::Variant(value), nullptr);
-  processing->EndItem(menu.Get(), variable.Get(), 0);
-  processing->LeaveMenu(menu.Get(), 0);
+  if (goesOn() && allowed()) {
+    write->processing->ProcessItem(write->menu.Get(), write->variable.Get(), com::Variant(value), nullptr);
+  }
+  if (goesOn()) EndWrite();
+}
+
+void MenuParameterObserver::EndWrite() {
+  const auto write = std::move(m_write);
+  if (!write) return;
+  if (write->begun) write->processing->EndItem(write->menu.Get(), write->variable.Get(), 0);
+  write->processing->LeaveMenu(write->menu.Get(), 0);
 }
 
 }  // namespace menubar

@@ -29,14 +29,26 @@ class MenuParameterObserver {
   // Registers, switched off. The notifications go to `sink`, which hands them to OnChange.
   void Start(size_t index, const com::Ptr<ISDKManager>& manager, int channel, IUnknown* sink);
   void SwitchOn();
+  // A write under way goes on.
   void Disconnect();
+  // For the frame's Shutdown: a write that is under way ends at once, innermost first, and then calls nothing
+  // more.
+  void EndWrite();
 
   void OnChange(Binding binding, const VARIANT& value);
   void SetWritable(bool writable);
   // Writes nothing unless the popup offers that value now.
-  void Write(long value) const;
+  void Write(long value);
 
  private:
+  // The SDK's objects of a write, which a Shutdown inside one of its calls may have to end.
+  struct OpenWrite {
+    com::Ptr<ISDKDDProcessing> processing;
+    com::Ptr<IUnknown> menu;
+    com::Ptr<IUnknown> variable;
+    bool begun = false;
+  };
+
   void Rebuild();
 
   MenuStrip& m_strip;
@@ -47,6 +59,7 @@ class MenuParameterObserver {
   com::Ptr<ISDKManager> m_manager;  // held while observing
   int m_channel = dispbase::kOfflineChannel;
   std::array<dispbase::CallbackObserver, kBindingCount> m_bindings;  // by Binding
+  std::shared_ptr<OpenWrite> m_write;                                // while its menu is entered
 };
 
 }  // namespace menubar

@@ -61,17 +61,19 @@ STDMETHODIMP PlainModule::Initialize(BSTR moduleId, long functionId, BSTR initSt
   return GuardAlive([&] {
     Told(L"Initialize", {Variant(moduleId), Variant(functionId), Variant(initString)});
     m_initString = com::Text(initString);
+    m_shutDown = false;
     if (m_texts.empty()) m_texts = LoadTexts(L"en");
     Observe(manager);
     Sample();
-    if (Handle()) SetTimer(Handle(), kSampleTimer, 1000 / kSamplesPerSecond, nullptr);
+    if (Handle() && !m_shutDown) SetTimer(Handle(), kSampleTimer, 1000 / kSamplesPerSecond, nullptr);
   });
 }
 
 void PlainModule::Observe(IUnknown* manager) {
   using dispbase::ObserverKind;
   m_observers.clear();
-  for (long handle = 0; handle <= kUnitHandle; ++handle) {
+  // Shutdown may come inside any of these calls, and then ends them all.
+  for (long handle = 0; handle <= kUnitHandle && !m_shutDown; ++handle) {
     auto& observer =
         m_observers.emplace_back(handle == kUnitHandle ? ObserverKind::Unit : ObserverKind::Value);
     observer.SetItemHandle(kOnline, handle);
@@ -121,8 +123,10 @@ HRESULT PlainModule::Answer(long* answer) const noexcept {
 STDMETHODIMP PlainModule::Shutdown() {
   return GuardAlive([&] {
     Told(L"Shutdown");
+    m_shutDown = true;
     if (Handle()) KillTimer(Handle(), kSampleTimer);
-    m_observers.clear();
+    // Kept, since Observe may be at work on one of them.
+    for (dispbase::CBaseDtmObject& observer : m_observers) observer.Disconnect();
   });
 }
 

@@ -73,6 +73,7 @@ class PlainModule : public com::Extends<ax::CompositeControl, ISimModule, ISDKMo
   std::map<int, std::wstring> m_texts;
   std::deque<dispbase::CBaseDtmObject> m_observers;
   bool m_connected = false;
+  bool m_shutDown = false;
   Readings m_latest;
   Readings m_shown;
   std::deque<double> m_levels;
