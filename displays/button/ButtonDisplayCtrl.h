@@ -29,8 +29,10 @@ class CButtonDisplayCtrl
   ui::Result OnMessage(const ui::Message& message) override;
   ui::Result OnChar(const ui::Message& message);
   void Press();
+  void SyncWithFocus() override;
 
   CButtonEnterAsTabT m_button;
+  bool m_pressDue = false;  // pressed inside another call into the SDK
   int m_buttonWidth = 0;  // in the template
 };
 
