@@ -156,13 +156,13 @@ class InputCtrl : public WritingCtrl<Base> {
   static constexpr UINT kFollowUpRetryMs = 20;
 
   void SyncWithFocus() override {
-    if (const auto due = std::exchange(m_writeDue, std::nullopt)) {
+    if (const auto due = std::exchange(m_writeDue, std::nullopt); due && this->IsDisplayActive()) {
       if (!this->HasItemBegun()) this->BeginMethod();
       Write(*due);
       if (m_writeDue) return;
     }
     const bool inside = this->HasFocusInside();
-    if (inside && !this->HasItemBegun()) Enter(GetFocus());
+    if (inside && !this->HasItemBegun() && this->IsDisplayActive()) Enter(GetFocus());
     if (!inside && (m_left || this->HasItemBegun())) Leave();
   }
 

@@ -50,9 +50,9 @@ class WritingCtrl : public WithAsyncStatus<Base> {
     const HWND focus = GetFocus();
     return focus && this->Handle() && (focus == this->Handle() || IsChild(this->Handle(), focus));
   }
-  // Begins or ends the item as the focus now asks.
+  // Begins or ends the item as the focus now asks; only a shown display's menu is entered.
   virtual void SyncWithFocus() {
-    if (HasFocusInside() && !HasItemBegun()) BeginMethod();
+    if (HasFocusInside() && !HasItemBegun() && this->IsDisplayActive()) BeginMethod();
     if (!HasFocusInside() && HasItemBegun()) EndMethod();
   }
 

@@ -1,6 +1,7 @@
 // The three bars inside the frame, on the example device.
 #include "interfaces/Messages.h"
 #include "interfaces/ProgIds.h"
+#include "platform/com/Bstr.h"
 #include "platform/text/Encoding.h"
 #include "tests/bars/Bars.h"
 #include "tests/common/DeviceTest.h"
@@ -162,6 +163,34 @@ TEST_F(BarsInFrame, AShutdownInsideAWriteOfTheMenuEndsTheWriteFirst) {
     EXPECT_EQ(*std::prev(leftFirst), "EndItem " + menu + "/LengthUnit");
     EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
     EXPECT_THAT(sdk->Leftovers(), IsEmpty());
+  }
+}
+
+// So may the loss of the connection, whose leaving of the frame's menus waits for the end of the write.
+TEST_F(BarsInFrame, ALostConnectionInsideAWriteOfTheMenuLeavesTheFramesMenusAfterIt) {
+  for (const std::string operation : {"BeginItem", "ProcessItem"}) {
+    SCOPED_TRACE(operation);
+    test::Frame shown(*sdk);
+    shown.Start();
+    const HWND bar = shown.Controls(progid::kMenuBar).at(0);
+    sdk->journal.TakeCalls();
+    sdk->journal.onCall = [&](const sim::Call& call) {
+      if (call.operation == operation) {
+        sdk->journal.onCall = nullptr;
+        sdk->CleanUp("OnConnectionStatusChange", [&] {
+          return shown.module->OnConnectionStatusChange(com::Bstr(L"Bus"), sim::kDisconnected);
+        });
+      }
+      return S_OK;
+    };
+    SendMessageW(bar, WM_COMMAND, kMillimetres, 0);
+    test::Pump();
+    const std::vector<std::string> calls = sdk->journal.TakeCalls({"EnterMenu", "LeaveMenu", "EndItem"});
+    ASSERT_GE(calls.size(), 4u);
+    const std::string menu = calls.front().substr(std::size("EnterMenu"));
+    EXPECT_EQ(calls[1], "EndItem " + menu + "/LengthUnit");
+    EXPECT_EQ(calls[2], "LeaveMenu " + menu);
+    EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
   }
 }
 
