@@ -57,7 +57,8 @@ class WritingCtrl : public WithAsyncStatus<Base> {
   }
 
   ui::Result OnMessage(const ui::Message& message) override {
-    if (message.id != WM_TIMER || message.wParam != kPutOffTimer) return WithAsyncStatus<Base>::OnMessage(message);
+    const bool isRetry = message.id == WM_TIMER && message.wParam == kPutOffTimer;
+    if (!isRetry) return WithAsyncStatus<Base>::OnMessage(message);
     if (!OutgoingCall::AnyUnderWay(this->CommandWindow())) {
       KillTimer(this->Handle(), kPutOffTimer);
       SyncWithFocus();

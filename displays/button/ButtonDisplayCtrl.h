@@ -33,7 +33,7 @@ class CButtonDisplayCtrl
 
   CButtonEnterAsTabT m_button;
   bool m_pressDue = false;  // pressed inside another call into the SDK
-  int m_buttonWidth = 0;  // in the template
+  int m_buttonWidth = 0;    // in the template
 };
 
 }  // namespace displays
