@@ -22,7 +22,7 @@ class InputCtrl : public WritingCtrl<Base> {
     return S_OK;
   }
   STDMETHODIMP DisplayActivation(long active) override {
-    const HRESULT result = Base::DisplayActivation(active);
+    const HRESULT result = WritingCtrl<Base>::DisplayActivation(active);
     return FAILED(result) ? result : this->GuardAlive([&] {
       // The display's menu is left next, so an item that waits for the end of its write ends now, and what
       // was to follow that write goes.

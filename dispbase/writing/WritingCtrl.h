@@ -12,6 +12,18 @@ namespace dispbase {
 
 template <class Base>
 class WritingCtrl : public WithAsyncStatus<Base> {
+ public:
+  // A field that has the focus while its display is not shown, and so its menu not entered, begins its item
+  // once it is.
+  STDMETHODIMP DisplayActivation(long active) override {
+    const HRESULT result = WithAsyncStatus<Base>::DisplayActivation(active);
+    if (FAILED(result) || !active) return result;
+    return this->GuardAlive([&] {
+      SyncWithFocus();
+      return result;
+    });
+  }
+
  protected:
   using WithAsyncStatus<Base>::WithAsyncStatus;
 
@@ -52,7 +64,7 @@ class WritingCtrl : public WithAsyncStatus<Base> {
   }
   // Begins or ends the item as the focus now asks; only a shown display's menu is entered.
   virtual void SyncWithFocus() {
-    if (HasFocusInside() && !HasItemBegun() && this->IsDisplayActive()) BeginMethod();
+    if (HasFocusInside() && !HasItemBegun()) BeginMethod();
     if (!HasFocusInside() && HasItemBegun()) EndMethod();
   }
 
@@ -67,7 +79,7 @@ class WritingCtrl : public WithAsyncStatus<Base> {
   }
 
   void BeginMethod() {
-    if (PutOff()) return;
+    if (!this->IsDisplayActive() || PutOff()) return;
     const OutgoingCall call(this->CommandWindow());
     // Marked first: the SDK may call back inside BeginItem.
     const HWND window = this->Handle();

@@ -116,6 +116,18 @@ TEST_F(ButtonCtrl, InputThatTheSdkLetsThroughInsideACallWaitsForItsEnd) {
   EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
 }
 
+// Its menu is entered only while its display is shown.
+TEST_F(ButtonCtrl, AFieldOfADisplayThatIsNotShownBeginsItsItemOnlyOnceItIs) {
+  Show();
+  (*field)->DisplayActivation(0);
+  SetFocus(Button());
+  EXPECT_THAT(ItemCalls(), IsEmpty());
+  (*field)->DisplayActivation(1);
+  EXPECT_EQ(ItemCalls(), Calls{kBegin});
+  Leave();
+  EXPECT_EQ(ItemCalls(), Calls{kEnd});
+}
+
 TEST_F(ButtonCtrl, TheLabelIsALinkOnlyWithTheFeature) {
   for (const std::string setting : {"Disabled", "Enabled"}) {
     Show({.parType = PAR_METHODE}, Feature("EnableHyperlinksInMethods", setting));
