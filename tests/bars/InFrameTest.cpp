@@ -170,7 +170,9 @@ TEST_F(BarsInFrame, AShutdownOrALostConnectionInsideAWriteOfTheMenuEndsTheWriteF
       EXPECT_EQ(*std::prev(leftFirst), "EndItem " + menu + "/LengthUnit");
       EXPECT_NE(std::find_if(std::next(leftFirst), calls.end(), isLeave), calls.end());
       EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
-      if (shutdown) EXPECT_THAT(sdk->Leftovers(), IsEmpty());
+      if (shutdown) {
+        EXPECT_THAT(sdk->Leftovers(), IsEmpty());
+      }
     }
   }
 }

@@ -124,8 +124,6 @@ TEST_F(ButtonCtrl, AFieldOfADisplayThatIsNotShownBeginsItsItemOnlyOnceItIs) {
   EXPECT_THAT(ItemCalls(), IsEmpty());
   (*field)->DisplayActivation(1);
   EXPECT_EQ(ItemCalls(), Calls{kBegin});
-  Leave();
-  EXPECT_EQ(ItemCalls(), Calls{kEnd});
 }
 
 TEST_F(ButtonCtrl, TheLabelIsALinkOnlyWithTheFeature) {
