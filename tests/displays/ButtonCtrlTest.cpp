@@ -120,7 +120,7 @@ TEST_F(ButtonCtrl, InputThatTheSdkLetsThroughInsideACallWaitsForItsEnd) {
 TEST_F(ButtonCtrl, AFieldOfADisplayThatIsNotShownBeginsItsItemOnlyOnceItIs) {
   Show();
   (*field)->DisplayActivation(0);
-  SetFocus(Button());
+  SetFocus(field->Window());
   EXPECT_THAT(ItemCalls(), IsEmpty());
   (*field)->DisplayActivation(1);
   EXPECT_EQ(ItemCalls(), Calls{kBegin});
