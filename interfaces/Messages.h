@@ -17,6 +17,12 @@ inline constexpr UINT WM_KX_ACTIVATE_MDICHILD = 1570;
 // calls into the SDK, and the rebuild ends the item.
 inline constexpr wchar_t kItemBegunProperty[] = L"ZOLMARETGui.ItemBegun";
 
+// A window property of the frame's command window: how many DD-processing calls its controls and bars have
+// under way. The SDK may let input and reports through inside one, and what they would change in the SDK's
+// menus and items waits for the end of the last; that end is posted as kSdkCallsEnded.
+inline constexpr wchar_t kSdkCallsProperty[] = L"ZOLMARETGui.SdkCalls";
+inline constexpr UINT kSdkCallsEnded = WM_APP + 0x4B58;
+
 // IDs of WM_COMMAND, in the whole wParam. A toggle carries its new state in bit 0 of lParam.
 namespace command {
 enum Id : UINT {

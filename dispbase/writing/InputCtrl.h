@@ -6,6 +6,8 @@
 // afterwards. What follows the end of a write waits until the SDK's call that brought it has returned.
 #pragma once
 
+#include <optional>
+
 #include "dispbase/writing/InputState.h"
 #include "dispbase/writing/TrackingTip.h"
 #include "dispbase/writing/WritingCtrl.h"
@@ -20,7 +22,7 @@ class InputCtrl : public WritingCtrl<Base> {
     return S_OK;
   }
   STDMETHODIMP DisplayActivation(long active) override {
-    const HRESULT result = Base::DisplayActivation(active);
+    const HRESULT result = WritingCtrl<Base>::DisplayActivation(active);
     return FAILED(result) ? result : this->GuardAlive([&] {
       // The display's menu is left next, so an item that waits for the end of its write ends now, and what
       // was to follow that write goes.
@@ -33,6 +35,7 @@ class InputCtrl : public WritingCtrl<Base> {
   }
   STDMETHODIMP Disconnect() override {
     m_writePending = false;
+    m_writeDue.reset();
     m_followUpDue = false;
     m_tip.Hide();
     return Base::Disconnect();
@@ -61,7 +64,7 @@ class InputCtrl : public WritingCtrl<Base> {
       FollowUp();
       return 0;
     }
-    return Base::OnMessage(message);
+    return WritingCtrl<Base>::OnMessage(message);
   }
 
   // The icon and the tip.
@@ -98,13 +101,14 @@ class InputCtrl : public WritingCtrl<Base> {
   }
   void Leave() {
     m_tip.Hide();
-    m_left = m_writePending;
-    if (m_writePending) return;
+    m_left = m_writePending || m_writeDue.has_value();
+    if (m_left) return;
     Cancel();
     this->EndMethod();
   }
   void Cancel() {
     m_tip.Hide();
+    m_writeDue.reset();
     // The pending write stays; what was entered after it goes.
     if (m_writePending) return DropLaterInput();
     ShowState(IconState::Restore);
@@ -113,6 +117,11 @@ class InputCtrl : public WritingCtrl<Base> {
 
   void Write(const VARIANT& value) {
     if (m_writePending) return;
+    // Confirmed inside another call into the SDK: written once that has returned, unless Escape comes first.
+    if (this->PutOff()) {
+      m_writeDue = com::Variant(value);
+      return;
+    }
     // The permission may have gone since the input began.
     if (!this->IsWritable()) return Cancel();
     m_tip.Hide();
@@ -146,6 +155,17 @@ class InputCtrl : public WritingCtrl<Base> {
   static constexpr UINT_PTR kFollowUpTimer = 0x51;
   static constexpr UINT kFollowUpRetryMs = 20;
 
+  void SyncWithFocus() override {
+    if (const auto due = std::exchange(m_writeDue, std::nullopt); due && this->IsDisplayActive()) {
+      if (!this->HasItemBegun()) this->BeginMethod();
+      Write(*due);
+      if (m_writeDue) return;
+    }
+    const bool inside = this->HasFocusInside();
+    if (inside && !this->HasItemBegun() && this->IsDisplayActive()) Enter(GetFocus());
+    if (!inside && (m_left || this->HasItemBegun())) Leave();
+  }
+
   // Never from inside ProcessItem, whose item would be ended under it.
   void FollowFocus() {
     if (m_left && !m_insideWrite) Leave();
@@ -170,6 +190,7 @@ class InputCtrl : public WritingCtrl<Base> {
   bool m_insideWrite = false;
   bool m_left = false;
   bool m_followUpDue = false;
+  std::optional<com::Variant> m_writeDue;
 };
 
 }  // namespace dispbase

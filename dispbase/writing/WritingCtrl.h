@@ -12,6 +12,18 @@ namespace dispbase {
 
 template <class Base>
 class WritingCtrl : public WithAsyncStatus<Base> {
+ public:
+  // A field that has the focus while its display is not shown, and so its menu not entered, begins its item
+  // once it is.
+  STDMETHODIMP DisplayActivation(long active) override {
+    const HRESULT result = WithAsyncStatus<Base>::DisplayActivation(active);
+    if (FAILED(result) || !active) return result;
+    return this->GuardAlive([&] {
+      SyncWithFocus();
+      return result;
+    });
+  }
+
  protected:
   using WithAsyncStatus<Base>::WithAsyncStatus;
 
@@ -37,8 +49,38 @@ class WritingCtrl : public WithAsyncStatus<Base> {
     if (this->CommandWindow()) SendMessageW(this->CommandWindow(), message, wParam, lParam);
   }
 
+  // While a call into the SDK is under way, of this control or another one of the frame, the SDK may let the
+  // user's input through; what that would begin or end then waits for the call's end, and follows the focus
+  // as it is then (SyncWithFocus).
+  bool PutOff() {
+    if (!OutgoingCall::AnyUnderWay(this->CommandWindow())) return false;
+    if (this->Handle()) SetTimer(this->Handle(), kPutOffTimer, kPutOffRetryMs, nullptr);
+    return true;
+  }
+  bool HasItemBegun() const { return this->Handle() && GetPropW(this->Handle(), kItemBegunProperty); }
+  bool HasFocusInside() const {
+    const HWND focus = GetFocus();
+    return focus && this->Handle() && (focus == this->Handle() || IsChild(this->Handle(), focus));
+  }
+  // Begins or ends the item as the focus now asks; only a shown display's menu is entered.
+  virtual void SyncWithFocus() {
+    if (HasFocusInside() && !HasItemBegun()) BeginMethod();
+    if (!HasFocusInside() && HasItemBegun()) EndMethod();
+  }
+
+  ui::Result OnMessage(const ui::Message& message) override {
+    const bool isRetry = message.id == WM_TIMER && message.wParam == kPutOffTimer;
+    if (!isRetry) return WithAsyncStatus<Base>::OnMessage(message);
+    if (!OutgoingCall::AnyUnderWay(this->CommandWindow())) {
+      KillTimer(this->Handle(), kPutOffTimer);
+      SyncWithFocus();
+    }
+    return 0;
+  }
+
   void BeginMethod() {
-    const OutgoingCall call;
+    if (!this->IsDisplayActive() || PutOff()) return;
+    const OutgoingCall call(this->CommandWindow());
     // Marked first: the SDK may call back inside BeginItem.
     const HWND window = this->Handle();
     const bool begun = window && GetPropW(window, kItemBegunProperty);
@@ -48,16 +90,21 @@ class WritingCtrl : public WithAsyncStatus<Base> {
     }
   }
   void EndMethod() {
-    const OutgoingCall call;
+    if (PutOff()) return;
+    const OutgoingCall call(this->CommandWindow());
     this->Accessor().EndMethod(this->Channel());
     if (this->Handle()) RemovePropW(this->Handle(), kItemBegunProperty);
   }
   // Hands the value to the SDK, with this control as the status sink. False when the write did not start.
   bool StartWrite(const VARIANT& value) {
-    const OutgoingCall call;
+    const OutgoingCall call(this->CommandWindow());
     this->SetStatus(async_status::kStarted);
     return this->Accessor().WriteVariant(value, this->Channel(), this->Unknown());
   }
+
+ private:
+  static constexpr UINT_PTR kPutOffTimer = 0x52;
+  static constexpr UINT kPutOffRetryMs = 20;
 };
 
 }  // namespace dispbase

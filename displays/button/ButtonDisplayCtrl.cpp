@@ -89,10 +89,20 @@ void CButtonDisplayCtrl::Press() {
   if (GetParType() == PAR_MODULE) {
     return TellFrame(WM_COMMAND, WM_DISPLAYMODULE, reinterpret_cast<LPARAM>(Parameter().id.c_str()));
   }
+  if (PutOff()) {
+    m_pressDue = true;
+    return;
+  }
   BeginMethod();
   // Asked again: the news that takes the right away may come inside BeginItem.
   if (IsWritable()) StartWrite(com::Variant());
   EndMethod();
+}
+
+// A press meanwhile runs the method, which ends the item as a press does.
+void CButtonDisplayCtrl::SyncWithFocus() {
+  if (std::exchange(m_pressDue, false)) return Press();
+  if (GetParType() != PAR_MODULE) WritingCtrl::SyncWithFocus();
 }
 
 }  // namespace displays

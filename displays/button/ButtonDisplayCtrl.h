@@ -29,9 +29,11 @@ class CButtonDisplayCtrl
   ui::Result OnMessage(const ui::Message& message) override;
   ui::Result OnChar(const ui::Message& message);
   void Press();
+  void SyncWithFocus() override;
 
   CButtonEnterAsTabT m_button;
-  int m_buttonWidth = 0;  // in the template
+  bool m_pressDue = false;  // pressed inside another call into the SDK
+  int m_buttonWidth = 0;    // in the template
 };
 
 }  // namespace displays

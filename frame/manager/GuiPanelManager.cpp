@@ -1,6 +1,7 @@
 #include "frame/manager/GuiPanelManager.h"
 
 #include "frame/manager/StartUp.h"
+#include "interfaces/Messages.h"
 #include "platform/ScopedValue.h"
 #include "platform/com/Bstr.h"
 
@@ -14,6 +15,10 @@ void CGuiPanelManager::WhenIdle(std::function<void()> request) {
 
 void CGuiPanelManager::AtOnce(const std::function<void()>& request) {
   if (!IsShutDown()) m_calls.RunNow(request);
+}
+
+bool CGuiPanelManager::SdkCallsUnderWay() const {
+  return m_session.commandWindow && GetPropW(m_session.commandWindow, kSdkCallsProperty);
 }
 
 void CGuiPanelManager::Create(IUnknown* frame, HWND commandWindow) {

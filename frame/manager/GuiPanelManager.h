@@ -43,6 +43,8 @@ class CGuiPanelManager {
   void WhenIdle(std::function<void()> request);
   void AtOnce(const std::function<void()>& request);
 
+  // Of the controls and bars, on the command window.
+  bool SdkCallsUnderWay() const;
   bool StopsFunction(long status) const;
   void ApplyConnectionStatus();
   void ApplyLanguage(const std::wstring& language);
@@ -52,7 +54,7 @@ class CGuiPanelManager {
   void OnSelection(ItemKey key);
 
   Session m_session;
-  CallQueue m_calls;
+  CallQueue m_calls{[this] { return SdkCallsUnderWay(); }};
   Panes m_panes{m_session};
   CGuiPresentationModel m_presentation{m_session};
   TreeBindings m_bindings{m_session, m_presentation};

@@ -18,6 +18,7 @@ bool IsChecked(LPARAM buttonState) { return (buttonState & TBSTATE_CHECKED) != 0
 ui::Result CGuiPanelManager::OnMessage(const ui::Message& message) {
   switch (message.id) {
     case WM_SIZE: m_calls.RunNow([&] { m_panes.LayOut(); }); return 0;
+    case kSdkCallsEnded: m_calls.Resume(); return 0;
     case WM_COMMAND: return OnCommand(message.wParam, message.lParam);
     case WM_MOUSEWHEEL:
     case WM_KX_FORWARD_MOUSEWHEEL: m_panes.displays.MouseWheel(message.wParam, message.lParam); return 0;
@@ -57,7 +58,7 @@ void CGuiPanelManager::OnSelection(ItemKey key) {
   auto show = [this] {
     if (const auto latest = std::exchange(m_selectionToShow, std::nullopt)) m_presenter.Select(*latest);
   };
-  m_presenter.IsBusy() ? WhenIdle(show) : AtOnce(show);
+  m_presenter.IsBusy() || SdkCallsUnderWay() ? WhenIdle(show) : AtOnce(show);
 }
 
 ui::Result CGuiPanelManager::OnCommand(WPARAM id, LPARAM argument) {

@@ -1,6 +1,7 @@
 // The three bars inside the frame, on the example device.
 #include "interfaces/Messages.h"
 #include "interfaces/ProgIds.h"
+#include "platform/com/Bstr.h"
 #include "platform/text/Encoding.h"
 #include "tests/bars/Bars.h"
 #include "tests/common/DeviceTest.h"
@@ -134,34 +135,45 @@ TEST_F(BarsInFrame, TheUnitIsWrittenFromTheMenuOnlyWithPermission) {
   EXPECT_THAT(sdk->TakeWrites(), ElementsAre("LengthUnit I4 49"));
 }
 
-// Shutdown may come inside any call of the bar's write. The bar's menu, entered last, is left first, and
-// nothing is called once Shutdown has returned.
-TEST_F(BarsInFrame, AShutdownInsideAWriteOfTheMenuEndsTheWriteFirst) {
-  for (const std::string operation : {"BeginItem", "ProcessItem"}) {
-    SCOPED_TRACE(operation);
-    test::Frame shown(*sdk);
-    shown.Start();
-    const HWND bar = shown.Controls(progid::kMenuBar).at(0);
-    sdk->journal.TakeCalls();
-    sdk->journal.onCall = [&](const sim::Call& call) {
-      if (call.operation == operation) {
+// Shutdown or the loss of the connection may come inside any call of the bar's write. The bar's menu, entered
+// last, is left first, then the frame's; nothing is called once Shutdown has returned.
+TEST_F(BarsInFrame, AShutdownOrALostConnectionInsideAWriteOfTheMenuEndsTheWriteFirst) {
+  for (const bool shutdown : {true, false}) {
+    for (const std::string operation : {"BeginItem", "ProcessItem"}) {
+      SCOPED_TRACE(operation + (shutdown ? " Shutdown" : " disconnected"));
+      test::Frame shown(*sdk);
+      shown.Start();
+      const HWND bar = shown.Controls(progid::kMenuBar).at(0);
+      sdk->journal.TakeCalls();
+      sdk->journal.onCall = [&](const sim::Call& call) {
+        if (call.operation != operation) return S_OK;
         sdk->journal.onCall = nullptr;
-        sdk->Shutdown(*shown.module);
+        if (shutdown) {
+          sdk->Shutdown(*shown.module);
+        } else {
+          sdk->CleanUp("OnConnectionStatusChange", [&] {
+            return shown.module->OnConnectionStatusChange(com::Bstr(L"Bus"), sim::kDisconnected);
+          });
+        }
+        return S_OK;
+      };
+      SendMessageW(bar, WM_COMMAND, kMillimetres, 0);
+      test::Pump();
+      const std::vector<std::string> calls =
+          sdk->journal.TakeCalls({"EnterMenu", "LeaveMenu", "BeginItem", "ProcessItem", "EndItem"});
+      ASSERT_GE(calls.size(), 4u);
+      const std::string menu = calls.front().substr(std::size("EnterMenu"));
+      const auto isLeave = [](const std::string& call) { return call.starts_with("Leave"); };
+      const auto leftFirst = std::ranges::find_if(calls, isLeave);
+      ASSERT_NE(leftFirst, calls.end());
+      EXPECT_EQ(*leftFirst, "LeaveMenu " + menu);
+      EXPECT_EQ(*std::prev(leftFirst), "EndItem " + menu + "/LengthUnit");
+      EXPECT_NE(std::find_if(std::next(leftFirst), calls.end(), isLeave), calls.end());
+      EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
+      if (shutdown) {
+        EXPECT_THAT(sdk->Leftovers(), IsEmpty());
       }
-      return S_OK;
-    };
-    SendMessageW(bar, WM_COMMAND, kMillimetres, 0);
-    test::Pump();
-    const std::vector<std::string> calls =
-        sdk->journal.TakeCalls({"EnterMenu", "LeaveMenu", "BeginItem", "ProcessItem", "EndItem"});
-    ASSERT_GE(calls.size(), 4u);
-    const std::string menu = calls.front().substr(std::size("EnterMenu"));
-    const auto leftFirst =
-        std::ranges::find_if(calls, [](const std::string& call) { return call.starts_with("Leave"); });
-    EXPECT_EQ(*leftFirst, "LeaveMenu " + menu);
-    EXPECT_EQ(*std::prev(leftFirst), "EndItem " + menu + "/LengthUnit");
-    EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
-    EXPECT_THAT(sdk->Leftovers(), IsEmpty());
+    }
   }
 }
 

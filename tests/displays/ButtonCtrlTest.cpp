@@ -97,6 +97,35 @@ TEST_F(ButtonCtrl, ItFollowsTheWritePermission) {
   EXPECT_EQ(ItemCalls(), (Calls{kBegin, kEnd}));
 }
 
+// The SDK may let input through while it runs the method: a press and a focus that goes follow its end.
+TEST_F(ButtonCtrl, InputThatTheSdkLetsThroughInsideACallWaitsForItsEnd) {
+  Show();
+  SetFocus(Button());
+  int runs = 0;
+  sdk->journal.onCall = [&](const sim::Call& call) {
+    if (call.operation == "ProcessItem" && runs++ == 0) {
+      SendMessageW(Button(), WM_CHAR, VK_RETURN, 0);
+      Leave();
+    }
+    return S_OK;
+  };
+  PressKey(VK_RETURN);
+  EXPECT_TRUE(PumpUntil([&] { return runs == 2; }));
+  sdk->journal.onCall = nullptr;
+  EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("EMPTY"), kEnd, kBegin, Process("EMPTY"), kEnd}));
+  EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
+}
+
+// Its menu is entered only while its display is shown.
+TEST_F(ButtonCtrl, AFieldOfADisplayThatIsNotShownBeginsItsItemOnlyOnceItIs) {
+  Show();
+  (*field)->DisplayActivation(0);
+  SetFocus(field->Window());
+  EXPECT_THAT(ItemCalls(), IsEmpty());
+  (*field)->DisplayActivation(1);
+  EXPECT_EQ(ItemCalls(), Calls{kBegin});
+}
+
 TEST_F(ButtonCtrl, TheLabelIsALinkOnlyWithTheFeature) {
   for (const std::string setting : {"Disabled", "Enabled"}) {
     Show({.parType = PAR_METHODE}, Feature("EnableHyperlinksInMethods", setting));

@@ -145,6 +145,19 @@ TEST_F(Displays, AnInputIsEndedBeforeItsMenuIsLeft) {
               ElementsAre("EndItem Output/Damping", "LeaveMenu Output", "LeaveMenu Setup"));
 }
 
+// The SDK may let reports and input through inside a field's call: what they select waits for its end.
+TEST_F(Displays, ASelectionInsideAFieldsCallIsShownAfterIt) {
+  Start(L"StartupMenuPath=Main/Setup/Output");
+  TakeMenuCalls();
+  Inside("BeginItem Output/Damping", [&] { frame.Select("About"); });
+  SetFocus(Inputs().at(0));
+  EXPECT_TRUE(test::PumpUntil([&] { return frame.DisplayLabel() == "AboutPage"; }));
+  EXPECT_THAT(sdk->journal.TakeCalls({"BeginItem", "EndItem", "EnterMenu", "LeaveMenu"}),
+              ElementsAre("BeginItem Output/Damping", "EndItem Output/Damping", "LeaveMenu Output",
+                          "LeaveMenu Setup", "EnterMenu About"));
+  EXPECT_THAT(sdk->journal.TakeViolations(), testing::IsEmpty());
+}
+
 TEST_F(Displays, ADisplayOfTwoMenusWritesInTheOneThroughWhichItWasReached) {
   DescribeDevice({},
                  "<MENU MENU_REF='More' PARDIS_REF='AboutPage'/><MENU_DEC MENU_ID='More'>"

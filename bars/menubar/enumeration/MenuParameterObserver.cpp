@@ -1,6 +1,7 @@
 #include "bars/menubar/enumeration/MenuParameterObserver.h"
 
 #include "dispbase/accessor/EnumDtmObject.h"
+#include "dispbase/writing/OutgoingCall.h"
 #include "platform/com/Bstr.h"
 
 namespace menubar {
@@ -85,6 +86,8 @@ void MenuParameterObserver::Write(long value) {
 
   // After each call, the write goes on only while it is the one under way: Disconnect may have ended it.
   const auto goesOn = [&] { return m_write == write; };
+  // The frame leaves its menus only after this, whatever comes in between.
+  const dispbase::OutgoingCall call(m_strip.CommandWindow());
   m_write = write;
   write->processing->EnterMenu(write->menu.Get(), 0);
   if (!goesOn()) return;
@@ -100,6 +103,7 @@ void MenuParameterObserver::Write(long value) {
 void MenuParameterObserver::EndWrite() {
   const auto write = std::move(m_write);
   if (!write) return;
+  const dispbase::OutgoingCall call(m_strip.CommandWindow());
   if (write->begun) write->processing->EndItem(write->menu.Get(), write->variable.Get(), 0);
   write->processing->LeaveMenu(write->menu.Get(), 0);
 }
