@@ -22,7 +22,9 @@ HRESULT Sdk::Initialize(ISDKModule& module, const std::wstring& moduleId, long f
     m_openModules.push_back(identity.Get());
   }
   journal.shutDown = false;
-  return module.Initialize(com::Bstr(moduleId), functionId, com::Bstr(initString), Unknown());
+  return Tell("Initialize", [&] {
+    return module.Initialize(com::Bstr(moduleId), functionId, com::Bstr(initString), Unknown());
+  });
 }
 
 HRESULT Sdk::Shutdown(ISDKModule& module) {

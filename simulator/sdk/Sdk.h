@@ -61,6 +61,12 @@ class Sdk : public com::Object<ISDKManager, ISDKLinkHandler> {
     const Stack::Entry entry(stack, Stack::Kind::CleanUp, what);
     return request();
   }
+  // Runs `request` as any other call of the SDK into a module of the product, inside which no write may come.
+  template <class Request>
+  auto Tell(const char* what, Request&& request) {
+    const Stack::Entry entry(stack, Stack::Kind::Notice, what);
+    return request();
+  }
 
   // Adds to the hook: fails every call with that text, or that operation.
   void Fail(const std::string& call, HRESULT code = E_FAIL);

@@ -215,6 +215,7 @@ TEST_F(SdkTest, TakesNoWriteFromInsideItsNoticesAndNoCallFromInsideAnother) {
   m_listener->onChange = nullptr;
   m_listener->onStatus = [&] { m_listener->onStatus = nullptr, Write(3L); };
   Write(2L);
+  sdk->Tell("SetLanguage", [&] { return Write(5L); });
   sdk->journal.onCall = [&](const sim::Call& call) {
     if (call.operation == "EnterMenu") m_dd->LeaveMenu(m_menu.Get(), 0);
     if (call.operation != "EndItem") return S_OK;
@@ -231,6 +232,7 @@ TEST_F(SdkTest, TakesNoWriteFromInsideItsNoticesAndNoCallFromInsideAnother) {
       sdk->journal.TakeViolations(),
       ElementsAre("ProcessItem Setup/Damping I4 2: inside OnChange Damping:1",
                   "ProcessItem Setup/Damping I4 3: inside ISDKAsyncStatus of ProcessItem Setup/Damping I4 2",
+                  "ProcessItem Setup/Damping I4 5: inside SetLanguage",
                   "ProcessItem Setup/Damping I4 4: inside Shutdown",
                   "LeaveMenu Setup: inside EnterMenu Setup"));
   EXPECT_EQ(sim::Describe(*sdk->facts.Get({L"Damping", Fact::Value, sim::kOnline})), "I4 2");

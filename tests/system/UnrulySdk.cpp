@@ -241,13 +241,13 @@ void UnrulySdk::CallFrame() {
   if (dice.Percent(50)) {
     const wchar_t* language = dice.Pick({L"en", L"de", L"ru", L"fr"});
     trail.Note("SetLanguage " + text::ToUtf8(language));
-    module->SetLanguage(com::Bstr(language));
+    m_sdk.Tell("SetLanguage", [&] { return module->SetLanguage(com::Bstr(language)); });
     return;
   }
   trail.Note("asks the modules");
   long answer = 0;
-  module->NotifyModules(1, 2);
-  module->QueryModuleState(&answer);
+  m_sdk.Tell("NotifyModules", [&] { return module->NotifyModules(1, 2); });
+  m_sdk.Tell("QueryModuleState", [&] { return module->QueryModuleState(&answer); });
 }
 
 void UnrulySdk::EndFrame() {
