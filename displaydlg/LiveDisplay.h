@@ -24,8 +24,6 @@ class LiveDisplay {
     return result;
   }
 
-  bool IsWorking() const { return m_working; }
-
   // The window message that asks for the rebuild of a field that has an item begun, which waits for the
   // message loop (kItemBegunProperty).
   static constexpr UINT kRefreshFocused = WM_APP + 1;

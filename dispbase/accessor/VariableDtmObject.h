@@ -31,7 +31,6 @@ class CVariableDtmObject : public CBaseDtmObject {
   void ReadConditionalLabels(IGuiXmlModel* model);
   void BuildHelpLink(IGuiXmlModel* model);
 
-  const std::wstring& GetParameterId() const { return m_parameterId; }
   // The fixed value of a meta variable.
   const std::wstring& GetValueText() const { return m_valueText; }
   const std::wstring& GetLabel() const { return m_label; }

@@ -84,7 +84,6 @@ class InputCtrl : public WritingCtrl<Base> {
   }
   void ShowTip(const std::wstring& text) { m_tip.ShowTrackingTip(this->StatusIcon().Handle(), text); }
   void ShowPressEnterTip() { ShowTip(this->GetGuiLabelText(L"toolInfoPressEnter")); }
-  void HideTip() { m_tip.Hide(); }
 
   // The input.
 

@@ -14,7 +14,6 @@ namespace detail {
 struct Closer {
   void operator()(HFONT handle) const { DeleteObject(handle); }
   void operator()(HBRUSH handle) const { DeleteObject(handle); }
-  void operator()(HPEN handle) const { DeleteObject(handle); }
   void operator()(HBITMAP handle) const { DeleteObject(handle); }
   void operator()(HDC handle) const { DeleteDC(handle); }
   void operator()(HICON handle) const { DestroyIcon(handle); }
@@ -30,7 +29,6 @@ using Owner = std::unique_ptr<std::remove_pointer_t<Handle>, Closer>;
 
 using Font = detail::Owner<HFONT>;
 using Brush = detail::Owner<HBRUSH>;
-using Pen = detail::Owner<HPEN>;
 using Bitmap = detail::Owner<HBITMAP>;
 using MemoryDc = detail::Owner<HDC>;
 using Icon = detail::Owner<HICON>;
