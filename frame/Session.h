@@ -1,6 +1,7 @@
 // What one frame knows between Initialize and Shutdown. The panel manager owns it; its pieces read it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "dispbase/observer/QVStatus.h"
@@ -41,12 +42,13 @@ struct Session {
 };
 
 // What the SDK's environment says; both are empty without one. Each read asks the SDK for the environment
-// anew, and for no more than it returns.
+// anew, and for no more than it returns. Shutdown may come inside each call: once `closed` says so, nothing
+// more is asked.
 struct Environment {
   std::wstring directory;
   std::wstring language;
 };
-std::wstring ReadDirectory(ISDKManager* manager);
-Environment ReadEnvironment(ISDKManager* manager);
+std::wstring ReadDirectory(ISDKManager* manager, const std::function<bool()>& closed);
+Environment ReadEnvironment(ISDKManager* manager, const std::function<bool()>& closed);
 
 }  // namespace frame

@@ -46,13 +46,15 @@ HRESULT CHeaderControl::CreateFields(int status) {
     const FieldContext context = m_context;
     for (const Claim& claim : ClaimOrder(status)) {
       if (m_fields[claim.cell.Index()]) continue;
-      auto field = HeaderField::Create(Handle(), claim, context, status);
+      auto field = HeaderField::Create(Handle(), claim, context, status, m_building);
+      m_building.reset();
       // The SDK may shut the header down from inside a registration.
       if (!m_context.IsComplete()) throw com::Error(E_ABORT);
       m_fields[claim.cell.Index()] = std::move(field);
     }
     Layout();
   });
+  m_building.reset();  // also of a set-up that threw
   return SUCCEEDED(result) ? S_OK : S_FALSE;
 }
 
@@ -66,9 +68,18 @@ STDMETHODIMP CHeaderControl::Connect(int iStatus) {
 STDMETHODIMP CHeaderControl::Disconnect(long bEnableReconnect) {
   return GuardAlive([&] {
     m_fieldsConnected = false;
-    // The cells are all free before the first control is called.
-    for (auto& field : std::exchange(m_fields, {})) field.reset();
     if (!bEnableReconnect) m_context = {};
+    // The cells are all free before the first control is called. Each field stays within reach until it has
+    // ended, so that a Shutdown inside one of its calls ends the others from there.
+    for (auto& field : std::exchange(m_fields, {})) {
+      if (field) m_leaving.push_back(std::move(field));
+    }
+    if (const auto building = std::exchange(m_building, nullptr)) m_leaving.push_back(building);
+    while (!m_leaving.empty()) {
+      const auto field = m_leaving.front();
+      field->Disconnect();
+      std::erase(m_leaving, field);
+    }
   });
 }
 

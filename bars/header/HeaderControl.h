@@ -2,6 +2,9 @@
 // It is the container of its fields, which ask it for a new layout when they grow.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "bars/header/HeaderPictures.h"
 #include "interfaces/Header.h"
 #include "platform/ax/CompositeControl.h"
@@ -53,6 +56,8 @@ class CHeaderControl : public com::Extends<ax::CompositeControl, IHeaderControl,
 
   FieldContext m_context;
   Fields m_fields;
+  std::shared_ptr<HeaderField> m_building;              // while it is set up
+  std::vector<std::shared_ptr<HeaderField>> m_leaving;  // while they are disconnected
   HeaderPictures m_pictures;
   bool m_fieldsConnected = true;
   long m_neededHeight = 0;

@@ -1,5 +1,7 @@
 #include "bars/menubar/MenubarControl.h"
 
+#include <algorithm>
+
 #include "interfaces/Messages.h"
 #include "platform/com/Bstr.h"
 
@@ -24,7 +26,7 @@ STDMETHODIMP CMenubarControl::LoadDtmMenu(IUnknown* pIUnkPresentation, long nCmd
   return GuardAlive([&] {
     DropModule();
     m_commands.Clear();
-    for (const auto& observer : std::exchange(m_observers, {})) observer->Disconnect();
+    DropObservers();
     m_strip.SetCommandWindow(ui::ToWindow(nCmdHandlerWnd));
 
     const HRESULT result = BuildDeviceBar(com::Query<IGuiXmlModel>(pIUnkPresentation).Get());
@@ -60,6 +62,13 @@ HRESULT CMenubarControl::BuildDeviceBar(IGuiXmlModel* model) {
   if (tree) builder.Fill(bar.get(), *tree);
   m_strip.Replace(std::move(bar));
   return result;
+}
+
+void CMenubarControl::DropObservers() {
+  // Each stays within reach of Disconnect until it has ended: Shutdown may come inside any of its calls.
+  const Observers leaving = m_observers;
+  for (const auto& observer : leaving) observer->Disconnect();
+  std::erase_if(m_observers, [&](const auto& observer) { return std::ranges::count(leaving, observer) > 0; });
 }
 
 void CMenubarControl::AddEnumObserver(HMENU parent, const MenubarItemRow& row, IGuiXmlModel& model) {

@@ -46,6 +46,7 @@ class CMenubarControl : public com::Extends<ax::CompositeControl, IMenuBarCtrl, 
   ui::Result OnMessage(const ui::Message& message) override;
   ui::Result OnCommand(const ui::Message& message);
 
+  void DropObservers();
   HRESULT BuildDeviceBar(IGuiXmlModel* model);
   void AddEnumObserver(HMENU parent, const MenubarItemRow& row, IGuiXmlModel& model);
   // Takes the menus of the last module off the bar, so that those of the next do not join them.

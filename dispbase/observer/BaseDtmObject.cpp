@@ -46,12 +46,14 @@ HRESULT CBaseDtmObject::Advise(const com::Ptr<IUnknown>& item, int channel) {
   const auto manager = m_manager;
   const auto sink = m_sink;
   if (!manager) return E_FAIL;  // disconnected while the item was looked up
+  // Disconnect may come inside each call, ending the earlier registration too, and then nothing more is
+  // registered.
+  const auto disconnected = [&] { return m_manager != manager; };
   m_advices[channel].reset();
+  if (disconnected()) return E_FAIL;
 
   const auto advice = std::make_shared<Advice>();
   advice->item = item;
-  // Disconnect may come inside each call, and then nothing more is registered.
-  const auto disconnected = [&] { return m_manager != manager; };
   HRESULT result = manager->GetObservable(item.Get(), advice->observable.Put());
   if (SUCCEEDED(result) && advice->observable && !disconnected()) {
     result = advice->observable->GetObserverPoint(static_cast<long>(m_kind), advice->point.Put());
@@ -94,7 +96,9 @@ void CBaseDtmObject::Disconnect() {
   const auto sink = std::move(m_sink);
   const auto manager = std::move(m_manager);
   m_handles = {};
-  for (auto& advice : std::exchange(m_advices, {})) advice.reset();
+  // One at a time, each out of reach only while it ends: Disconnect may come again inside the call, and ends
+  // the others then.
+  for (auto& advice : m_advices) std::exchange(advice, nullptr).reset();
 }
 
 com::Ptr<IUnknown> CBaseDtmObject::Item(int channel) const {

@@ -5,6 +5,7 @@
 #include "displaydlg/StopObserving.h"
 #include "interfaces/Messages.h"
 #include "interfaces/ModuleDisplay.h"
+#include "platform/ScopedValue.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Variant.h"
 
@@ -63,9 +64,12 @@ bool CDisplayControl::HasItemBegun() const {
 void CDisplayControl::Disconnect() {
   StopObserving(m_validity);
   StopObserving(m_handling);
-  // Also one that is being destroyed: the SDK may have asked for this inside its Disconnect.
+  // Also one that is being destroyed: the SDK may have asked for this inside its Disconnect. And once more
+  // while its own is under way: Shutdown inside one of its calls ends the rest from here.
   const auto control = m_control ? m_control : m_leaving;
-  if (control && !std::exchange(m_disconnected, true)) com::Guard([&] { control->Disconnect(); });
+  if (!control || (std::exchange(m_disconnected, true) && !m_disconnecting)) return;
+  const ScopedValue disconnecting(m_disconnecting, true);
+  com::Guard([&] { control->Disconnect(); });
 }
 
 bool CDisplayControl::TakeDown() {

@@ -100,6 +100,7 @@ class CDisplayControl {
   com::Ptr<IBaseDisplayCtrl> m_control;
   com::Ptr<IBaseDisplayCtrl> m_leaving;  // while DestroyControl disconnects it
   bool m_disconnected = false;           // by Disconnect, which leaves nothing to call
+  bool m_disconnecting = false;          // its Disconnect is under way
   dispbase::CallbackObserver m_validity{dispbase::ObserverKind::Validity};
   dispbase::CallbackObserver m_handling{dispbase::ObserverKind::Handling};
 };

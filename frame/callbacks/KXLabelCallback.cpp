@@ -31,7 +31,9 @@ struct CKXLabelCallback::Request {
 
 STDMETHODIMP CKXLabelCallback::SetLabelModule(IUnknown* labelModule) {
   return GuardAlive([&] {
-    if (const auto request = std::move(m_request)) request->End();
+    // Kept until it has ended, so that a second call from inside it ends the rest.
+    if (const auto request = m_request) request->End();
+    m_request.reset();
     m_labelModule = com::Query<ISDKLabelModule>(labelModule);
   });
 }

@@ -49,12 +49,13 @@ STDMETHODIMP CKXGenericDtmGui::Initialize(BSTR moduleId, long functionId, BSTR i
   return GuardAlive([&] {
     const auto sdk = com::Query<ISDKManager>(manager);
     if (m_panels.IsShutDown()) return E_UNEXPECTED;
-    m_splash.Show(ReadDirectory(sdk.Get()));
+    const auto closed = [this] { return m_panels.IsShutDown(); };
+    m_splash.Show(ReadDirectory(sdk.Get(), closed));
     ObserveReservedVariables(manager);
     m_panels.SetSDK(com::Text(moduleId), functionId, com::Text(initString), sdk);
     // The SDK expects the splash's look at the directory before the observers and the DD-processing object,
     // and the environment to be read again after them.
-    const Environment environment = m_panels.IsShutDown() ? Environment() : ReadEnvironment(sdk.Get());
+    const Environment environment = closed() ? Environment() : ReadEnvironment(sdk.Get(), closed);
     m_panels.SetDeviceLanguage(environment.language);
 
     m_deviceDirectory = environment.directory;

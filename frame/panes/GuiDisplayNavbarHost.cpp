@@ -77,7 +77,7 @@ void CGuiDisplayNavbarHost::LoadLogo(const std::wstring& file) {
   m_logoFile = file;
   m_logoSize.reset();
   if (file.empty()) return;
-  const std::wstring directory = ReadDirectory(m_session.manager.Get());
+  const std::wstring directory = ReadDirectory(m_session.manager.Get(), [&] { return m_session.closing; });
   if (m_logo.LoadFromFile(directory.empty() ? file : directory + L'\\' + file)) {
     m_logoSize = m_logo.GetImageSize();
   }

@@ -130,10 +130,12 @@ void ItemBindings::Release() {
     binding.observer.Disconnect();
     binding.clearCallback();
   }
-  if (const auto label = std::move(m_labelCallback)) {
+  // Within reach of a Release inside the calls to the label module, which ends the request from there.
+  if (const auto label = m_labelCallback) {
     label->SetLabelModule(nullptr);
     label->SetNavCtrlPtr(nullptr);
   }
+  m_labelCallback.Reset();
   m_factories.reset();
 }
 

@@ -299,5 +299,36 @@ TEST_F(Header, RealFieldsShowLiveValuesAndABrokenModuleLeavesItsCellFree) {
   EXPECT_THAT(modules.TakeCalls(), testing::Contains("Shutdown"));
 }
 
+// Shutdown may come inside any call of a field, as it is set up or as the header lets go of it for a lost
+// connection. The header then ends every field from there, and nothing is called once it has returned.
+TEST_F(Header, AShutdownInsideAFieldsCallEndsEveryFieldFromThere) {
+  Describe(Area("GENERAL", Entry("V0H0", "Tag") + Entry("V1H0", "Name")) +
+           test::Variable("Tag", "DD_VISIBLE_STR", 800) + test::Variable("Name", "DD_VISIBLE_STR", 800));
+  for (const bool whileConnecting : {true, false}) {
+    int interruptAt = 0;
+    for (bool reached = true; reached && !HasFailure(); ++interruptAt) {
+      SCOPED_TRACE(std::to_string(interruptAt) + (whileConnecting ? " connecting" : " disconnecting"));
+      if (!whileConnecting) Initialize(1);
+      int calls = 0;
+      sdk->journal.onCall = [&](const sim::Call&) {
+        if (calls++ == interruptAt) {
+          control->Disconnect(FALSE);
+          sdk->journal.shutDown = true;
+        }
+        return S_OK;
+      };
+      whileConnecting ? static_cast<void>(Initialize(1)) : static_cast<void>(control->Disconnect(TRUE));
+      reached = calls > interruptAt;
+      sdk->journal.onCall = nullptr;
+      sdk->journal.shutDown = false;
+      EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
+      control->Disconnect(FALSE);
+      EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
+      EXPECT_THAT(sdk->Leftovers(), IsEmpty());
+    }
+    EXPECT_GT(interruptAt, 10);
+  }
+}
+
 }  // namespace
 }  // namespace bars_test

@@ -139,7 +139,7 @@ TEST_F(BarsInFrame, TheUnitIsWrittenFromTheMenuOnlyWithPermission) {
 // last, is left first, then the frame's; nothing is called once Shutdown has returned.
 TEST_F(BarsInFrame, AShutdownOrALostConnectionInsideAWriteOfTheMenuEndsTheWriteFirst) {
   for (const bool shutdown : {true, false}) {
-    for (const std::string operation : {"BeginItem", "ProcessItem"}) {
+    for (const std::string operation : {"BeginItem", "ProcessItem", "EndItem", "LeaveMenu"}) {
       SCOPED_TRACE(operation + (shutdown ? " Shutdown" : " disconnected"));
       test::Frame shown(*sdk);
       shown.Start();
@@ -175,6 +175,22 @@ TEST_F(BarsInFrame, AShutdownOrALostConnectionInsideAWriteOfTheMenuEndsTheWriteF
       }
     }
   }
+}
+
+// A new language builds the bar anew. Shutdown inside the end of a popup's registration ends the others too,
+// and nothing is called once it has returned.
+TEST_F(BarsInFrame, AShutdownWhileThePopupsEndEndsThemAll) {
+  frame.Start();
+  sdk->journal.onCall = [&](const sim::Call& call) {
+    if (call.Text() != "Unadvise LengthUnit:14") return S_OK;
+    sdk->journal.onCall = nullptr;
+    sdk->Shutdown(*frame.module);
+    return S_OK;
+  };
+  Choose(kGerman);
+  EXPECT_FALSE(sdk->journal.onCall);
+  EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
+  EXPECT_THAT(sdk->Leftovers(), IsEmpty());
 }
 
 TEST_F(BarsInFrame, LanguagesAndModulesComeAndGoWithoutLeavingAnythingTwice) {

@@ -88,6 +88,31 @@ TEST_F(Observer, MayBeDestroyedByItsOwnNotification) {
   EXPECT_THAT(sdk->Leftovers(), IsEmpty());
 }
 
+// Shutdown may come inside any call and end this registration with all others: nothing more reaches the SDK.
+TEST_F(Observer, StopsOnceDisconnectedInsideTheEndOfARegistration) {
+  const std::function<void()> uses[] = {
+      [&] { Attach(0), Attach(0); },  // the earlier registration ends first
+      [&] { Attach(0), Attach(1), observer->Disconnect(); },
+  };
+  for (const auto& use : uses) {
+    observer = std::make_unique<CBaseDtmObject>(ObserverKind::Value);
+    bool shutDown = false;
+    sdk->journal.onCall = [&](const sim::Call& call) {
+      if (call.operation == "Unadvise" && !std::exchange(shutDown, true)) {
+        observer->Disconnect();
+        sdk->journal.shutDown = true;
+      }
+      return S_OK;
+    };
+    use();
+    EXPECT_TRUE(shutDown);
+    EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
+    EXPECT_THAT(sdk->Leftovers(), IsEmpty());
+    sdk->journal.onCall = nullptr;
+    sdk->journal.shutDown = false;
+  }
+}
+
 TEST_F(Observer, ACallbackServesAnObjectUntilItsOwnerGoes) {
   const auto container = com::Make<test::FakeContainer>();
   {

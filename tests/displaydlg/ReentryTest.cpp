@@ -115,6 +115,39 @@ INSTANTIATE_TEST_SUITE_P(, AmongProbes, testing::ValuesIn(kInterruptions), testi
 INSTANTIATE_TEST_SUITE_P(, AmongRealControls, testing::ValuesIn(kInterruptions),
                          testing::PrintToStringParamName());
 
+// Shutdown may come inside any call with which a field ends its registrations, and disconnects the dialog
+// from there: the fields end all that is left before it returns, and call nothing afterwards.
+class ShutdownWhileFieldsEnd : public test::DeviceTest {
+ protected:
+  ShutdownWhileFieldsEnd() { Describe(Page{.rows = L"A K R"}.Description()); }
+
+  test::TopWindow top;
+};
+
+TEST_F(ShutdownWhileFieldsEnd, EndsTheRestFromThere) {
+  int interruptAt = 0;
+  for (bool reached = true; reached && !HasFailure(); ++interruptAt) {
+    SCOPED_TRACE(interruptAt);
+    Display display(*this, top.Handle());
+    display.Open();
+    int calls = 0;
+    sdk->journal.onCall = [&](const sim::Call& call) {
+      if (call.operation == "Unadvise" && calls++ == interruptAt) {
+        display->Disconnect();
+        sdk->journal.shutDown = true;
+      }
+      return S_OK;
+    };
+    display->Disconnect();
+    reached = calls > interruptAt;
+    sdk->journal.onCall = nullptr;
+    sdk->journal.shutDown = false;
+    EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
+    EXPECT_THAT(sdk->Leftovers(), IsEmpty());
+  }
+  EXPECT_GT(interruptAt, 10);
+}
+
 using Reentry = ProbedTest;
 
 TEST_F(Reentry, WhatTheSdkSaysInsideAdviseIsNotLost) {

@@ -208,7 +208,8 @@ using LockInside = Interruption;
 
 TEST_F(ShutdownInside, TheCallsOfTheSdk) {
   InterruptEverywhere(
-      {"GetItem", "Advise", "Unadvise", "RequestLabel", "EnterMenu", "LeaveMenu", "ProcessItem"},
+      {"GetEnvironment", "GetItem", "Advise", "Unadvise", "RequestLabel", "EnterMenu", "LeaveMenu",
+       "ProcessItem"},
       [&](test::Frame& toured) { sdk->Shutdown(*toured.module); },
       [&](test::Frame&) { EXPECT_THAT(sdk->Leftovers(), IsEmpty()); });
 }

@@ -203,6 +203,22 @@ TEST_F(Tree, TakesLabelsFromTheLabelModule) {
   EXPECT_EQ(sdk->labels.Clients(), clients);
 }
 
+// Shutdown inside the end of an item's label request ends the registrations of the label module as well.
+TEST_F(Tree, AShutdownWhileALabelRequestEndsEndsTheLabelClients) {
+  Start(L"LabelModuleID=LabelModule");
+  frame.Expand("Basic");
+  sdk->journal.onCall = [&](const sim::Call& call) {
+    if (call.operation != "Cancel") return S_OK;
+    sdk->journal.onCall = nullptr;
+    sdk->Shutdown(*frame.module);
+    return S_OK;
+  };
+  frame.Collapse("Basic");
+  EXPECT_FALSE(sdk->journal.onCall);
+  EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
+  EXPECT_THAT(sdk->Leftovers(), IsEmpty());
+}
+
 TEST_F(Tree, AnItemThatIsReportedAgainAsksALabelModuleThatCameLate) {
   sdk->labels.Set(L"Basic", L"First steps");
   Start();

@@ -1,6 +1,7 @@
 #include "bars/header/fields/HeaderField.h"
 
 #include "interfaces/ProgIds.h"
+#include "platform/ScopedValue.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Variant.h"
 
@@ -30,10 +31,11 @@ enCtrlType ControlTypeOf(HeaderVarType kind) {
 }  // namespace
 
 std::shared_ptr<HeaderField> HeaderField::Create(HWND parent, const Claim& claim, const FieldContext& context,
-                                                 int status) {
+                                                 int status, std::shared_ptr<HeaderField>& building) {
   const auto variable = FindHeaderVariable(*context.model, claim.mode, MappingName(claim));
   if (!variable || variable->id.empty()) return nullptr;
   auto field = std::make_shared<HeaderField>(KindIn(claim.cell, variable->kind));
+  building = field;
   if (!field->CreateControl(parent, context)) return nullptr;
   const bool ready = field->m_kind == HEADERVARTYPE_MODULE
                          ? field->SetUpModule(claim, variable->origin, context, status)
@@ -43,8 +45,10 @@ std::shared_ptr<HeaderField> HeaderField::Create(HWND parent, const Claim& claim
   return field;
 }
 
-HeaderField::~HeaderField() {
-  if (m_control) m_control->Disconnect();
+void HeaderField::Disconnect() {
+  if (!m_control || (std::exchange(m_disconnected, true) && !m_disconnecting)) return;
+  const ScopedValue disconnecting(m_disconnecting, true);
+  m_control->Disconnect();
 }
 
 bool HeaderField::CreateControl(HWND parent, const FieldContext& context) {

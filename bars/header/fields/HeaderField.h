@@ -28,12 +28,16 @@ struct FieldContext {
 class HeaderField {
  public:
   // Null when the description maps nothing to the claim, or the control cannot be set up. Throws when the
-  // control cannot start observing, which no other field would either.
+  // control cannot start observing, which no other field would either. `building` holds the field while it
+  // is set up, so that it can be disconnected from inside.
   static std::shared_ptr<HeaderField> Create(HWND parent, const Claim& claim, const FieldContext& context,
-                                             int status);
+                                             int status, std::shared_ptr<HeaderField>& building);
 
   explicit HeaderField(HeaderVarType kind) : m_kind(kind) {}
-  ~HeaderField();
+  ~HeaderField() { Disconnect(); }
+
+  // Once, and again while that is under way: the control then ends from there what is left.
+  void Disconnect();
 
   IBaseDisplayCtrl& Control() const { return *m_control; }
   FieldNeed Need() const;
@@ -52,6 +56,8 @@ class HeaderField {
   ax::HostWindow m_host;
   com::Ptr<IBaseDisplayCtrl> m_control;
   com::Ptr<IStaticDisplayCtrl> m_static;  // the same object; null for a module
+  bool m_disconnected = false;
+  bool m_disconnecting = false;
 };
 
 }  // namespace header

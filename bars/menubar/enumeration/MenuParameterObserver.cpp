@@ -101,10 +101,14 @@ void MenuParameterObserver::Write(long value) {
 }
 
 void MenuParameterObserver::EndWrite() {
-  const auto write = std::move(m_write);
+  // The write stays under way until its menu is left: Shutdown inside EndItem leaves it from there.
+  const auto write = m_write;
   if (!write) return;
   const dispbase::OutgoingCall call(m_strip.CommandWindow());
-  if (write->begun) write->processing->EndItem(write->menu.Get(), write->variable.Get(), 0);
+  if (std::exchange(write->begun, false))
+    write->processing->EndItem(write->menu.Get(), write->variable.Get(), 0);
+  if (m_write != write) return;
+  m_write.reset();
   write->processing->LeaveMenu(write->menu.Get(), 0);
 }
 
