@@ -97,7 +97,8 @@ class InputCtrl : public WritingCtrl<Base> {
 
   void Enter(HWND window) {
     m_left = false;
-    if (m_writePending) return;
+    // A pending write keeps its item begun, unless its display was left meanwhile.
+    if (m_writePending && this->HasItemBegun()) return;
     this->NotifyFocus(window);
     this->BeginMethod();
   }

@@ -340,6 +340,24 @@ TEST_F(EditCtrl, WhatWaitsIsDoneBeforeItsDisplayIsLeft) {
   EXPECT_EQ(leaveDisplay(), (Calls{kBegin, Process("R8 1"), Process("R8 12"), kEnd}));
 }
 
+// Its item ends with the display, also while its write is pending; when the field is back, it begins anew.
+TEST_F(EditCtrl, AWriteThatIsPendingWhenTheDisplayIsLeftLeavesTheFieldWorking) {
+  ShowNumber();
+  AnswerLater();
+  Submit(L"8");
+  (*field)->DisplayActivation(0);
+  EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("R8 8"), kEnd}));
+  Leave();
+  (*field)->DisplayActivation(1);
+  SetFocus(Edit());
+  EXPECT_EQ(ItemCalls(), Calls{kBegin});
+  sdk->replies.Deliver();
+  Pump();
+  Submit(L"9");
+  sdk->replies.Deliver();
+  EXPECT_EQ(ItemCalls(), Calls{Process("R8 9")});
+}
+
 TEST_F(EditCtrl, OnlyAWholeTypedPasswordIsWritten) {
   for (const bool confirmation : {true, false}) {
     Show("DD_PASSWORD", L"secret", {.confirmation = confirmation});
