@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dispbase/writing/OutgoingCall.h"
 #include "interfaces/Messages.h"
 #include "platform/com/Bstr.h"
 
@@ -9,6 +10,8 @@ namespace menubar {
 namespace {
 
 constexpr UINT kDialogId = 103;
+constexpr UINT_PTR kPutOffTimer = 0x52;
+constexpr UINT kPutOffRetryMs = 20;
 
 }  // namespace
 
@@ -25,6 +28,7 @@ STDMETHODIMP CMenubarControl::LoadDtmMenu(IUnknown* pIUnkPresentation, long nCmd
                                           long* nMenuHeight) {
   return GuardAlive([&] {
     DropModule();
+    m_writeDue.reset();  // its command may mean another entry now
     m_commands.Clear();
     DropObservers();
     m_strip.SetCommandWindow(ui::ToWindow(nCmdHandlerWnd));
@@ -137,6 +141,7 @@ STDMETHODIMP CMenubarControl::GetControlWindow(long* hWndControl) {
 STDMETHODIMP CMenubarControl::Disconnect() {
   return GuardAlive([&] {
     m_manager.Reset();
+    m_writeDue.reset();
     for (const auto& observer : Observers(m_observers)) {
       observer->EndWrite();
       observer->Disconnect();
@@ -166,6 +171,13 @@ ui::Result CMenubarControl::OnMessage(const ui::Message& message) {
     case WM_COMMAND: return OnCommand(message);
     case WM_SIZE: m_strip.OnSize(); return 0;
     case WM_ENTERIDLE: m_extern.Refresh(); break;
+    case WM_TIMER:
+      if (message.wParam != kPutOffTimer) break;
+      if (!dispbase::OutgoingCall::AnyUnderWay(m_strip.CommandWindow())) {
+        KillTimer(Handle(), kPutOffTimer);
+        if (const auto command = std::exchange(m_writeDue, std::nullopt)) Write(*command);
+      }
+      return 0;
     case WM_MEASUREITEM:
       m_strip.OnMeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(message.lParam));
       return TRUE;
@@ -190,14 +202,27 @@ ui::Result CMenubarControl::OnCommand(const ui::Message& message) {
     return key && m_extern.Translate(Handle(), *key);
   }
   if (const auto record = m_commands.Find(message.wParam)) {
-    const auto observer = record->observer ? m_observers.at(*record->observer) : nullptr;
-    observer ? observer->Write(record->value) : Post(*record);
+    record->observer ? Write(message.wParam) : Post(*record);
     return 0;
   }
   if (m_extern.Target().Execute(message.wParam)) return 0;
   if (message.wParam != command::kDeviceHelp || !m_strip.CommandWindow()) return ui::kUnhandled;
   PostMessageW(m_strip.CommandWindow(), WM_COMMAND, message.wParam, message.lParam);
   return 0;
+}
+
+// The SDK may let the choice through inside a call of a field or of the frame, in which no other call may
+// come: the write waits for its end.
+void CMenubarControl::Write(WPARAM command) {
+  if (dispbase::OutgoingCall::AnyUnderWay(m_strip.CommandWindow())) {
+    m_writeDue = command;
+    SetTimer(Handle(), kPutOffTimer, kPutOffRetryMs, nullptr);
+    return;
+  }
+  const auto record = m_commands.Find(command);
+  if (!record || !record->observer) return;
+  const auto observer = m_observers.at(*record->observer);
+  observer->Write(record->value);
 }
 
 }  // namespace menubar

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "bars/common/ButtonStrip.h"
 #include "bars/menubar/ExternMenu.h"
@@ -45,6 +46,7 @@ class CMenubarControl : public com::Extends<ax::CompositeControl, IMenuBarCtrl, 
 
   ui::Result OnMessage(const ui::Message& message) override;
   ui::Result OnCommand(const ui::Message& message);
+  void Write(WPARAM command);
 
   void DropObservers();
   HRESULT BuildDeviceBar(IGuiXmlModel* model);
@@ -63,6 +65,7 @@ class CMenubarControl : public com::Extends<ax::CompositeControl, IMenuBarCtrl, 
   MenuStrip m_strip{*this};
   MenuCommands m_commands;
   Observers m_observers;
+  std::optional<WPARAM> m_writeDue;  // the command of an entry chosen inside another call into the SDK
   ExternMenu m_extern{m_strip};
   bars::ButtonStrip m_buttons;
 };

@@ -21,18 +21,6 @@ class InputCtrl : public WritingCtrl<Base> {
     m_confirms = confirm != VARIANT_FALSE;
     return S_OK;
   }
-  STDMETHODIMP DisplayActivation(long active) override {
-    const HRESULT result = WritingCtrl<Base>::DisplayActivation(active);
-    return FAILED(result) ? result : this->GuardAlive([&] {
-      // The display's menu is left next, so an item that waits for the end of its write ends now, and what
-      // was to follow that write goes.
-      if (!active && m_writePending && std::exchange(m_left, false)) {
-        DropInput();
-        this->EndMethod();
-      }
-      return result;
-    });
-  }
   STDMETHODIMP Disconnect() override {
     m_writePending = false;
     m_writeDue.reset();
@@ -56,6 +44,20 @@ class InputCtrl : public WritingCtrl<Base> {
   void OnInitDialog() override {
     Base::OnInitDialog();
     ShowState(IconState::Unknown);
+  }
+  // What the user confirmed while a call was under way, and what is to follow a write that has ended, are
+  // written while the menu is still entered. What is to follow a write that is still pending goes, since it
+  // may not be written before that write has ended: the device's value comes back.
+  void FinishInMenu() override {
+    if (this->Handle()) KillTimer(this->Handle(), kFollowUpTimer);
+    if (const auto due = std::exchange(m_writeDue, std::nullopt)) {
+      if (!this->HasItemBegun()) this->BeginMethod();
+      Write(*due);
+    }
+    if (!m_writePending && m_followUpDue) FollowUp();
+    if (std::exchange(m_writeDue, std::nullopt) || m_writePending) DropInput();
+    m_followUpDue = m_left = false;
+    WritingCtrl<Base>::FinishInMenu();
   }
   ui::Result OnMessage(const ui::Message& message) override {
     if (message.id == WM_SIZE) m_tip.MoveTrackingTip(this->StatusIcon().Handle());
@@ -94,7 +96,8 @@ class InputCtrl : public WritingCtrl<Base> {
 
   void Enter(HWND window) {
     m_left = false;
-    if (m_writePending) return;
+    // A pending write keeps its item begun, unless its display was left meanwhile.
+    if (m_writePending && this->HasItemBegun()) return;
     this->NotifyFocus(window);
     this->BeginMethod();
   }

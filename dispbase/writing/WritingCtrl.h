@@ -14,12 +14,12 @@ template <class Base>
 class WritingCtrl : public WithAsyncStatus<Base> {
  public:
   // A field that has the focus while its display is not shown, and so its menu not entered, begins its item
-  // once it is.
+  // once it is. A display that is left has its menu left next, and nothing of the field may come after that.
   STDMETHODIMP DisplayActivation(long active) override {
-    const HRESULT result = WithAsyncStatus<Base>::DisplayActivation(active);
-    if (FAILED(result) || !active) return result;
     return this->GuardAlive([&] {
-      SyncWithFocus();
+      if (!active && this->IsDisplayActive()) FinishInMenu();
+      const HRESULT result = WithAsyncStatus<Base>::DisplayActivation(active);
+      if (SUCCEEDED(result) && active) SyncWithFocus();
       return result;
     });
   }
@@ -67,6 +67,13 @@ class WritingCtrl : public WithAsyncStatus<Base> {
     if (HasFocusInside() && !HasItemBegun()) BeginMethod();
     if (!HasFocusInside() && HasItemBegun()) EndMethod();
   }
+  // The display is being left, while its menu is still entered: what waited for the calls under way, which
+  // have ended by then, is done now, and the item ends, wherever the focus is. A later end would name a menu
+  // that the SDK no longer has entered.
+  virtual void FinishInMenu() {
+    if (this->Handle()) KillTimer(this->Handle(), kPutOffTimer);
+    if (HasItemBegun()) EndItem();
+  }
 
   ui::Result OnMessage(const ui::Message& message) override {
     const bool isRetry = message.id == WM_TIMER && message.wParam == kPutOffTimer;
@@ -90,10 +97,7 @@ class WritingCtrl : public WithAsyncStatus<Base> {
     }
   }
   void EndMethod() {
-    if (PutOff()) return;
-    const OutgoingCall call(this->CommandWindow());
-    this->Accessor().EndMethod(this->Channel());
-    if (this->Handle()) RemovePropW(this->Handle(), kItemBegunProperty);
+    if (!PutOff()) EndItem();
   }
   // Hands the value to the SDK, with this control as the status sink. False when the write did not start.
   bool StartWrite(const VARIANT& value) {
@@ -105,6 +109,12 @@ class WritingCtrl : public WithAsyncStatus<Base> {
  private:
   static constexpr UINT_PTR kPutOffTimer = 0x52;
   static constexpr UINT kPutOffRetryMs = 20;
+
+  void EndItem() {
+    const OutgoingCall call(this->CommandWindow());
+    this->Accessor().EndMethod(this->Channel());
+    if (this->Handle()) RemovePropW(this->Handle(), kItemBegunProperty);
+  }
 };
 
 }  // namespace dispbase

@@ -105,4 +105,11 @@ void CButtonDisplayCtrl::SyncWithFocus() {
   if (GetParType() != PAR_MODULE) WritingCtrl::SyncWithFocus();
 }
 
+// The user pressed while the menu was entered, so the method runs in it before the display goes.
+void CButtonDisplayCtrl::FinishInMenu() {
+  if (std::exchange(m_pressDue, false)) Press();
+  m_pressDue = false;  // a call that is still under way keeps it from running in this menu at all
+  WritingCtrl::FinishInMenu();
+}
+
 }  // namespace displays

@@ -30,6 +30,7 @@ class CButtonDisplayCtrl
   ui::Result OnChar(const ui::Message& message);
   void Press();
   void SyncWithFocus() override;
+  void FinishInMenu() override;
 
   CButtonEnterAsTabT m_button;
   bool m_pressDue = false;  // pressed inside another call into the SDK

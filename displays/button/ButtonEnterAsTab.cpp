@@ -32,8 +32,12 @@ ui::Result CButtonEnterAsTabT::OnMessage(const ui::Message& message) {
     case WM_TIMER:
       if (message.wParam == kFlashTimer) EndFlash();
       break;
-    // A pushed button takes the loss of the focus for a click, which would run the method again.
+    // A pushed button takes the loss of the focus for a click, which would run the method again. The field
+    // ends its item when the focus goes, and it does not see the button lose it.
     case WM_KILLFOCUS:
+      EndFlash();
+      TellParent(WM_KILLFOCUS, message.wParam, 0);
+      return ui::kUnhandled;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP: EndFlash(); break;
     case WM_KEYDOWN:

@@ -193,6 +193,33 @@ TEST_F(BarsInFrame, AShutdownWhileThePopupsEndEndsThemAll) {
   EXPECT_THAT(sdk->Leftovers(), IsEmpty());
 }
 
+// The SDK may let the choice of an entry through inside a field's write, in which no other call may come.
+TEST_F(BarsInFrame, AnEntryChosenInsideAFieldsCallIsWrittenAfterIt) {
+  frame.Start();
+  com::Query<ISTDGUIModuleNavigateCB>(frame.module)->Navigate(com::Bstr(L"Parameters/Setup/BasicSetup"));
+  test::Pump();
+  HWND edit = nullptr;
+  for (const HWND window : test::Descendants(frame.Display(), L"Edit")) {
+    if (IsWindowVisible(window) && IsWindowEnabled(window)) edit = window;
+  }
+  ASSERT_TRUE(edit);
+  SetFocus(edit);
+  sdk->journal.TakeCalls();
+  sdk->journal.onCall = [&](const sim::Call& call) {
+    if (call.operation != "ProcessItem") return S_OK;
+    sdk->journal.onCall = nullptr;
+    SendMessageW(MenuWindow(), WM_COMMAND, kMillimetres, 0);
+    return S_OK;
+  };
+  test::Type(L"1");
+  test::PressKey(VK_RETURN);
+  EXPECT_TRUE(test::PumpUntil([&] { return WasCalled("LeaveMenu BasicSetup"); }));
+  EXPECT_THAT(sdk->journal.TakeCalls({"EnterMenu", "LeaveMenu", "ProcessItem"}),
+              ElementsAre("ProcessItem BasicSetup/LevelOffset I4 1", "EnterMenu BasicSetup",
+                          "ProcessItem BasicSetup/LengthUnit I4 49", "LeaveMenu BasicSetup"));
+  EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
+}
+
 TEST_F(BarsInFrame, LanguagesAndModulesComeAndGoWithoutLeavingAnythingTwice) {
   frame.Start();
   const std::string menu = Menu(), buttons = Buttons(ToolbarWith(kRead));

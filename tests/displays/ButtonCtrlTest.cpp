@@ -126,6 +126,39 @@ TEST_F(ButtonCtrl, AFieldOfADisplayThatIsNotShownBeginsItsItemOnlyOnceItIs) {
   EXPECT_EQ(ItemCalls(), Calls{kBegin});
 }
 
+// The display's menu is left after the display, so the item ends by then at the latest, and a press that
+// waited for a call's end runs before.
+TEST_F(ButtonCtrl, ItsItemEndsWithTheFocusAndBeforeItsDisplayIsLeft) {
+  Show();
+  (*field)->DisplayActivation(0);
+  SetFocus(field->Window());
+  (*field)->DisplayActivation(1);
+  EXPECT_EQ(ItemCalls(), Calls{kBegin});
+  Leave();
+  EXPECT_EQ(ItemCalls(), Calls{kEnd});
+
+  (*field)->DisplayActivation(0);
+  SetFocus(field->Window());
+  (*field)->DisplayActivation(1);
+  (*field)->DisplayActivation(0);
+  EXPECT_EQ(ItemCalls(), (Calls{kBegin, kEnd}));
+
+  (*field)->DisplayActivation(1);
+  sdk->journal.onCall = [&](const sim::Call& call) {
+    if (call.operation == "ProcessItem") {
+      sdk->journal.onCall = nullptr;
+      SendMessageW(Button(), WM_CHAR, VK_RETURN, 0);
+    }
+    return S_OK;
+  };
+  SendMessageW(Button(), WM_CHAR, VK_RETURN, 0);
+  (*field)->DisplayActivation(0);
+  EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("EMPTY"), kEnd, kBegin, Process("EMPTY"), kEnd}));
+  Pump();
+  EXPECT_THAT(ItemCalls(), IsEmpty());
+  EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
+}
+
 TEST_F(ButtonCtrl, TheLabelIsALinkOnlyWithTheFeature) {
   for (const std::string setting : {"Disabled", "Enabled"}) {
     Show({.parType = PAR_METHODE}, Feature("EnableHyperlinksInMethods", setting));

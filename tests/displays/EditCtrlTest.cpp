@@ -294,6 +294,70 @@ TEST_F(EditCtrl, WhatIsTypedDuringAPendingWriteFollowsItUnlessEscapeDropsIt) {
   EXPECT_EQ(Text(), L"2.00");
 }
 
+// The SDK may let input through inside a call of another field, and what the input would write or end then
+// waits for the call's end. The display may be left before that, and its menu after it: what waited comes
+// first, and nothing after.
+TEST_F(EditCtrl, WhatWaitsIsDoneBeforeItsDisplayIsLeft) {
+  // As the frame's window counts them.
+  const auto otherCall = [&](bool underWay) {
+    if (underWay) SetPropW(field->top.Handle(), kSdkCallsProperty, reinterpret_cast<HANDLE>(1));
+    if (!underWay) RemovePropW(field->top.Handle(), kSdkCallsProperty);
+  };
+  const auto leaveDisplay = [&] {
+    (*field)->DisplayActivation(0);
+    const Calls calls = ItemCalls();
+    sdk->replies.Deliver();
+    Pump();
+    EXPECT_THAT(ItemCalls(), IsEmpty());
+    return calls;
+  };
+  for (const bool confirmation : {true, false}) {
+    SCOPED_TRACE(confirmation);
+    ShowNumber({.confirmation = confirmation});
+    SetFocus(Edit());
+    otherCall(true);
+    Type(L"8");
+    if (confirmation) PressKey(VK_RETURN);
+    Leave();
+    otherCall(false);
+    EXPECT_EQ(leaveDisplay(), (Calls{kBegin, Process("R8 8"), kEnd}));
+  }
+
+  ShowNumber();
+  SetFocus(Edit());
+  otherCall(true);
+  Leave();
+  otherCall(false);
+  EXPECT_EQ(leaveDisplay(), (Calls{kBegin, kEnd}));
+
+  // What was typed during a write follows it once the SDK's call that ended it has returned.
+  ShowNumber({.confirmation = false});
+  AnswerLater();
+  Overtype(L"1");
+  Type(L"2");
+  Leave();
+  sdk->replies.Deliver();
+  EXPECT_EQ(leaveDisplay(), (Calls{kBegin, Process("R8 1"), Process("R8 12"), kEnd}));
+}
+
+// Its item ends with the display, also while its write is pending; when the field is back, it begins anew.
+TEST_F(EditCtrl, AWriteThatIsPendingWhenTheDisplayIsLeftLeavesTheFieldWorking) {
+  ShowNumber();
+  AnswerLater();
+  Submit(L"8");
+  (*field)->DisplayActivation(0);
+  EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("R8 8"), kEnd}));
+  Leave();
+  (*field)->DisplayActivation(1);
+  SetFocus(Edit());
+  EXPECT_EQ(ItemCalls(), Calls{kBegin});
+  sdk->replies.Deliver();
+  Pump();
+  Submit(L"9");
+  sdk->replies.Deliver();
+  EXPECT_EQ(ItemCalls(), Calls{Process("R8 9")});
+}
+
 TEST_F(EditCtrl, OnlyAWholeTypedPasswordIsWritten) {
   for (const bool confirmation : {true, false}) {
     Show("DD_PASSWORD", L"secret", {.confirmation = confirmation});

@@ -158,6 +158,23 @@ TEST_F(Displays, ASelectionInsideAFieldsCallIsShownAfterIt) {
   EXPECT_THAT(sdk->journal.TakeViolations(), testing::IsEmpty());
 }
 
+// The end of an input whose focus goes inside its own call waits for that call, as the selection does.
+TEST_F(Displays, AnEndThatWaitedForAFieldsCallComesBeforeItsMenuIsLeft) {
+  Start(L"StartupMenuPath=Main/Setup/Output");
+  TakeMenuCalls();
+  Inside("BeginItem Output/Damping", [&] {
+    SetFocus(frame.Tree());
+    frame.Select("About");
+  });
+  SetFocus(Inputs().at(0));
+  EXPECT_TRUE(test::PumpUntil([&] { return frame.DisplayLabel() == "AboutPage"; }));
+  test::Pump();
+  EXPECT_THAT(sdk->journal.TakeCalls({"BeginItem", "EndItem", "EnterMenu", "LeaveMenu"}),
+              ElementsAre("BeginItem Output/Damping", "EndItem Output/Damping", "LeaveMenu Output",
+                          "LeaveMenu Setup", "EnterMenu About"));
+  EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
+}
+
 TEST_F(Displays, ADisplayOfTwoMenusWritesInTheOneThroughWhichItWasReached) {
   DescribeDevice({},
                  "<MENU MENU_REF='More' PARDIS_REF='AboutPage'/><MENU_DEC MENU_ID='More'>"
