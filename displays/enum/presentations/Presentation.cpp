@@ -1,8 +1,11 @@
 #include "displays/enum/presentations/Presentation.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "dispbase/writing/ValueWindow.h"
+#include "platform/text/Encoding.h"
 
 namespace displays {
 
@@ -30,6 +33,20 @@ std::optional<long> Presentation::ValueAt(LRESULT index) const {
 void Presentation::CreateChild(ui::Window& window, ui::CreateOptions options) const {
   options.parent = m_site.dialog;
   dispbase::CreateValueWindow(window, options, m_site.font);
+}
+
+int Presentation::AskOnce(ui::CreateOptions options, int (*question)(HWND)) const {
+  LOGFONTW font{};
+  GetObjectW(m_site.font, sizeof(font), &font);
+  const std::string key = std::string(reinterpret_cast<const char*>(&font), sizeof(font)) +
+                          text::ToUtf8(options.className) + std::to_string(ui::Height(options.rect));
+  static std::map<std::string, int> answers;
+  if (const auto known = answers.find(key); known != answers.end()) return known->second;
+  ui::Window asked;
+  options.parent = HWND_MESSAGE;
+  options.style &= ~WS_TABSTOP;
+  dispbase::CreateValueWindow(asked, options, m_site.font);
+  return answers[key] = question(asked.Handle());
 }
 
 void Presentation::Fill(const ui::Window& list, const ListMessages& messages) const {
