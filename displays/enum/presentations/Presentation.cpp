@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "dispbase/writing/ValueWindow.h"
@@ -40,13 +41,20 @@ int Presentation::AskOnce(ui::CreateOptions options, int (*question)(HWND)) cons
   GetObjectW(m_site.font, sizeof(font), &font);
   const std::string key = std::string(reinterpret_cast<const char*>(&font), sizeof(font)) +
                           text::ToUtf8(options.className) + std::to_string(ui::Height(options.rect));
+  // Each control's thread may be another.
+  static std::mutex mutex;
   static std::map<std::string, int> answers;
-  if (const auto known = answers.find(key); known != answers.end()) return known->second;
+  {
+    const std::lock_guard lock(mutex);
+    if (const auto known = answers.find(key); known != answers.end()) return known->second;
+  }
   ui::Window asked;
   options.parent = HWND_MESSAGE;
   options.style &= ~WS_TABSTOP;
   dispbase::CreateValueWindow(asked, options, m_site.font);
-  return answers[key] = question(asked.Handle());
+  const int answer = question(asked.Handle());
+  const std::lock_guard lock(mutex);
+  return answers[key] = answer;
 }
 
 void Presentation::Fill(const ui::Window& list, const ListMessages& messages) const {
