@@ -43,7 +43,7 @@ std::vector<std::wstring> Items(HWND window, const std::wstring& className) {
 }
 
 // The callback objects answer their own interface; the controls are counted by their host windows.
-const wchar_t* CallbackProgId(ISDKObserverCallback* sink) {
+const wchar_t* CallbackProgId(IUnknown* sink) {
   if (com::Query<IStaticStatusCallback>(sink)) return progid::kStatusCallback;
   if (com::Query<IStaticUnitCallback>(sink)) return progid::kUnitCallback;
   if (com::Query<IStaticValidityCallback>(sink)) return progid::kValidityCallback;
@@ -66,6 +66,9 @@ DisplayCensus DisplayCensus::Take(HWND host, const sim::Sdk& sdk) {
     if (className == L"AtlAxWin") census.m_objects.push_back(ui::Text(window));
     if (window == host) continue;
     RECT rect = ui::ScreenRect(window);
+    // A combo box is made as tall as it is when open: the system derives its closed height.
+    if (className == WC_COMBOBOXW)
+      SendMessageW(window, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&rect));
     OffsetRect(&rect, -origin.x, -origin.y);
     census.m_windows.push_back({.className = IsOurs(window) ? L"" : className,
                                 .style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)),

@@ -74,7 +74,11 @@ class CStaticDisplayCtrl
   void CheckValue();
   void SetCommunicationFailed(bool failed);
 
+  // Where the value window is, or is to be: the first placement also lifts it.
+  RECT ValueRect() const;
+
   HWND m_valueWindow = nullptr;
+  int m_valueLift = 0;  // pixels, until the first placement
   SIZE m_templateValueSize{};
   std::optional<std::wstring> m_text;  // in the value window
   int m_headerValueWidth = 0;

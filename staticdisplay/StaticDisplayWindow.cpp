@@ -54,6 +54,7 @@ void CStaticDisplayCtrl::UseHeaderValueWindow() {
   if (!m_valueWindow) return;
   ui::ModifyStyle(m_valueWindow, WS_VISIBLE | WS_GROUP, WS_DISABLED);
   m_valueWindow = Item(IDC_HEADER_VALUE);
+  m_valueLift = 0;
   ui::ModifyStyle(m_valueWindow, WS_DISABLED, WS_VISIBLE | WS_GROUP | SS_LEFTNOWORDWRAP);
   m_text.reset();
   Repaint();
@@ -61,7 +62,8 @@ void CStaticDisplayCtrl::UseHeaderValueWindow() {
 
 void CStaticDisplayCtrl::PrepareValueWindow() {
   if (m_inHeader) UseHeaderValueWindow();
-  if (m_valueWindow == Item(IDC_VALUE)) dispbase::MoveUpOnePixel(m_valueWindow);
+  // Puts the text of the framed value on the line of its label.
+  if (m_valueWindow == Item(IDC_VALUE)) m_valueLift = 1;
   if (IsLabelOnly(Kind())) ui::Show(m_valueWindow, false);
   if (Kind() == FieldKind::Headline) ui::Show(StatusIcon().Handle(), false);
   ui::SetFont(m_valueWindow, DefaultFont(), false);
@@ -119,7 +121,7 @@ dispbase::FieldSize CStaticDisplayCtrl::MeasureField() {
   const int partsBottom =
       Kind() == FieldKind::Headline
           ? size.height + kHeadlineMargin
-          : std::max({Bottom(m_valueWindow), Bottom(StatusIcon().Handle()), Unit().Bottom()});
+          : std::max({static_cast<int>(ValueRect().bottom), Bottom(StatusIcon().Handle()), Unit().Bottom()});
   size.height = std::max(labelBottom, partsBottom);
 
   if (!m_text || m_text->empty()) {
@@ -145,8 +147,20 @@ dispbase::FieldSpans CStaticDisplayCtrl::Spans(const dispbase::ColumnWidths& gra
   return StaticSpans(Kind(), granted, m_header.unitFollowsValue ? m_headerValueWidth : 0);
 }
 
+RECT CStaticDisplayCtrl::ValueRect() const {
+  RECT rect = ui::RectInParent(m_valueWindow);
+  OffsetRect(&rect, 0, -m_valueLift);
+  return rect;
+}
+
 HRESULT CStaticDisplayCtrl::PlaceValue(dispbase::Span span) {
-  dispbase::PlaceInSpan(m_valueWindow, span);
+  if (m_valueLift == 0) {
+    dispbase::PlaceInSpan(m_valueWindow, span);
+    return S_OK;
+  }
+  const RECT rect = ValueRect();
+  m_valueLift = 0;
+  ui::Move(m_valueWindow, {span.left, rect.top, span.right, rect.bottom});
   return S_OK;
 }
 

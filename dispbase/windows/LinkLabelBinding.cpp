@@ -6,7 +6,9 @@ void CLinkLabelBinding::Bind(HWND item, HFONT font) {
   if (!Subclass(item)) return;
   m_rect = ui::RectInParent(item);
   ui::ModifyStyle(item, 0, WS_DISABLED);
-  Change(ui::Text(item), font);
+  // The dialog is not shown yet, so it is painted later anyway.
+  Adopt(ui::Text(item), font);
+  m_extent.reset();
 }
 
 void CLinkLabelBinding::Change(const std::wstring& text, HFONT font) {

@@ -26,6 +26,11 @@ class CLinkLabelWindow : public ui::Window {
  protected:
   ui::Result OnMessage(const ui::Message& message) override;
   void Show(const std::wstring& text, HFONT font);
+  // The text that the window has already, before it is first shown.
+  void Adopt(const std::wstring& text, HFONT font) {
+    m_text = text;
+    m_font = font;
+  }
 
  private:
   static constexpr COLORREF kLinkColor = RGB(0, 0, 255);

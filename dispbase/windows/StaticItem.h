@@ -29,7 +29,4 @@ inline void MoveUp(HWND item, int pixels) {
   ui::Move(item, rect);
 }
 
-// Puts the text of a framed value on the line of its label.
-inline void MoveUpOnePixel(HWND item) { MoveUp(item, 1); }
-
 }  // namespace dispbase

@@ -74,13 +74,16 @@ void CompositeControl::ActivateInPlace() {
     com::Check(site->OnInPlaceActivate());
     m_inPlaceSite = site;
   }
-  if (!Handle() && !Dialog::Create(SiteWindow())) {
+  const bool created = !Handle();
+  if (created && !Dialog::Create(SiteWindow())) {
     InPlaceDeactivate();
     throw com::Error(E_FAIL);
   }
   if (const auto site = m_inPlaceSite) {
     const Context context = ContextOf(*site);
-    SetObjectRects(&context.position, &context.clip);
+    // A site without room yet gives the window its place when it gets some, and until then the window is
+    // not seen at any size: a display lays out all its fields in one go after it has made them.
+    if (!created || !IsRectEmpty(&context.position)) SetObjectRects(&context.position, &context.clip);
   }
   ui::Show(Handle(), true);
   if (const auto site = ClientSite()) site->ShowObject();

@@ -76,13 +76,14 @@ void Facts::Report(const Key& key) {
   if (const auto value = Get(key.first)) observer.sink->OnChange(observer.handle, *value);
 }
 
-HRESULT Facts::Advise(const Topic& topic, long handle, ISDKObserverCallback* sink, long& cookie) {
+HRESULT Facts::Advise(const Topic& topic, long handle, ISDKObserverCallback* sink, long& cookie,
+                      IUnknown* advised) {
   const Call call = topic.As("Advise");
   cookie = 0;
   com::Check(m_journal.Note(call));
   if (!sink) return m_journal.Refuse(call, "no sink");
   cookie = ++m_lastCookie;
-  m_observers[{topic, cookie}] = {handle, sink};
+  m_observers[{topic, cookie}] = {handle, sink, advised};
   m_made[cookie] = topic;
   if (notifyInAdvise) Report({topic, cookie});
   return S_OK;
@@ -140,11 +141,11 @@ std::vector<Topic> Facts::Active() const {
   return topics;
 }
 
-std::vector<com::Ptr<ISDKObserverCallback>> Facts::Sinks() const {
-  std::set<ISDKObserverCallback*> seen;
-  std::vector<com::Ptr<ISDKObserverCallback>> sinks;
+std::vector<com::Ptr<IUnknown>> Facts::Sinks() const {
+  std::set<IUnknown*> seen;
+  std::vector<com::Ptr<IUnknown>> sinks;
   for (const auto& [key, observer] : m_observers) {
-    if (seen.insert(observer.sink.Get()).second) sinks.push_back(observer.sink);
+    if (seen.insert(observer.advised.Get()).second) sinks.push_back(observer.advised);
   }
   return sinks;
 }

@@ -36,8 +36,9 @@ class Facts {
   // Whether a new observer is told the fact from inside Advise, before it is active.
   bool notifyInAdvise = false;
 
-  // The operations of an observer point.
-  HRESULT Advise(const Topic& topic, long handle, ISDKObserverCallback* sink, long& cookie);
+  // The operations of an observer point. The SDK tells `sink`, which stands for the product's `advised`.
+  HRESULT Advise(const Topic& topic, long handle, ISDKObserverCallback* sink, long& cookie,
+                 IUnknown* advised);
   HRESULT Activate(const Topic& topic, long cookie);
   HRESULT Deactivate(const Topic& topic, long cookie);
   HRESULT Unadvise(const Topic& topic, long cookie);
@@ -45,14 +46,15 @@ class Facts {
   // Both in the order in which the observers were advised.
   std::vector<Topic> Registered() const;
   std::vector<Topic> Active() const;
-  // The sinks of the registered observers, each once.
-  std::vector<com::Ptr<ISDKObserverCallback>> Sinks() const;
+  // The product's objects that were advised for the registered observers, each once.
+  std::vector<com::Ptr<IUnknown>> Sinks() const;
   void DropObservers();
 
  private:
   struct Observer {
     long handle;
     com::Ptr<ISDKObserverCallback> sink;
+    com::Ptr<IUnknown> advised;
     bool active = false;
   };
   using Key = std::pair<Topic, long>;  // with the cookie

@@ -102,7 +102,7 @@ class ObserverPoint : public Unqueryable<ISDKObserverPoint> {
     return GuardAlive([&] {
       const auto noticed = Noticed(*m_sdk, sink, m_topic.As("OnChange").Text());
       const bool open = !m_sdk->journal.shutDown;
-      const HRESULT result = m_sdk->facts.Advise(m_topic, handle, noticed.Get(), *cookie);
+      const HRESULT result = m_sdk->facts.Advise(m_topic, handle, noticed.Get(), *cookie, sink);
       if (!open || !m_sdk->journal.shutDown || *cookie == 0) return result;
       // The product was shut down inside this call: the registration does not stand, and nothing is to be
       // given back.

@@ -12,6 +12,7 @@ RECT ButtonGroup::Row(int index) const {
 
 // The buttons that there are stay, so that the focus survives a change of the items or the language.
 void ButtonGroup::OnItemsChanged() {
+  if (!m_made) return;
   for (int index = static_cast<int>(m_buttons.size()); index < Count(); ++index) {
     const DWORD kind = index == 0 ? m_kind | WS_GROUP : m_kind;
     m_buttons.push_back(
@@ -26,16 +27,22 @@ void ButtonGroup::OnItemsChanged() {
 }
 
 void ButtonGroup::Place(dispbase::Span span) {
-  if (span == dispbase::Span{m_firstRow.left, m_firstRow.right}) return;
+  const bool first = !std::exchange(m_made, true);
+  if (!first && span == dispbase::Span{m_firstRow.left, m_firstRow.right}) return;
   m_firstRow.left = span.left;
   m_firstRow.right = span.right;
-  for (int index = 0; index < Count(); ++index) ButtonAt(index).Place(Row(index));
+  if (!first) {
+    for (int index = 0; index < Count(); ++index) ButtonAt(index).Place(Row(index));
+    return;
+  }
+  OnItemsChanged();
+  if (m_kept) Show(*m_kept);
 }
 
 int ButtonGroup::Bottom() const { return Row(std::max(Count(), 1)).top; }
 
 int ButtonGroup::IndexOfWindow(HWND window) const {
-  for (int index = 0; index < Count(); ++index) {
+  for (int index = 0; index < std::ssize(m_buttons); ++index) {
     if (ButtonAt(index).Handle() == window) return index;
   }
   return kNone;
@@ -56,7 +63,7 @@ void ButtonGroup::OnCommand(UINT code, HWND window) {
 bool ButtonGroup::OnChar(wchar_t character) {
   const bool up = character == VK_LEFT || character == VK_UP;
   const bool down = character == VK_RIGHT || character == VK_DOWN;
-  if (!(up || down) || !m_site.writable || Items().empty()) return false;
+  if (!(up || down) || !m_site.writable || Items().empty() || !m_made) return false;
   Step(up ? -1 : 1);
   return true;
 }

@@ -23,6 +23,12 @@ class ButtonGroup : public Presentation {
   // An arrow key: -1 is up, 1 is down.
   virtual void Step(int direction) = 0;
 
+  // The buttons are made at the first place, in their column: each move of a button costs about as much as
+  // making it. Until then what they are to show is kept, and shown when they are made.
+  bool AreMade() const { return m_made; }
+  void Keep(std::optional<long> value) { m_kept = value; }
+  std::optional<long> Kept() const { return m_kept.value_or(std::nullopt); }
+
   CDtmRadioCtrlT& ButtonAt(int index) const { return *m_buttons[index]; }
   int IndexOfWindow(HWND window) const;
   // Stops at either end.
@@ -34,6 +40,8 @@ class ButtonGroup : public Presentation {
 
   const DWORD m_kind;
   RECT m_firstRow;
+  bool m_made = false;
+  std::optional<std::optional<long>> m_kept;  // a value given to Show before the buttons were made
   std::vector<std::unique_ptr<CDtmRadioCtrlT>> m_buttons;
 };
 

@@ -2,18 +2,21 @@
 
 namespace displays {
 
+bool CheckBoxPresentation::Marks(int index, std::optional<long> value) const {
+  const long bits = Items()[index].value;
+  return value && (*value & bits) == bits;
+}
+
 bool CheckBoxPresentation::Show(std::optional<long> value) {
-  for (int index = 0; index < Count(); ++index) {
-    const long bits = Items()[index].value;
-    ButtonAt(index).SetChecked(value && (*value & bits) == bits);
-  }
+  if (!AreMade()) Keep(value);
+  for (int index = 0; AreMade() && index < Count(); ++index) ButtonAt(index).SetChecked(Marks(index, value));
   return true;
 }
 
 std::optional<long> CheckBoxPresentation::Chosen() const {
   long bits = 0;
   for (int index = 0; index < Count(); ++index) {
-    if (ButtonAt(index).IsChecked()) bits |= Items()[index].value;
+    if (AreMade() ? ButtonAt(index).IsChecked() : Marks(index, Kept())) bits |= Items()[index].value;
   }
   return bits;
 }

@@ -15,6 +15,8 @@ class CheckBoxPresentation : public ButtonGroup {
 
  private:
   void Step(int direction) override;
+  // Whether the box of this item is checked for the value.
+  bool Marks(int index, std::optional<long> value) const;
 };
 
 }  // namespace displays

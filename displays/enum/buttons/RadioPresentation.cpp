@@ -6,7 +6,11 @@ namespace displays {
 
 bool RadioPresentation::Show(std::optional<long> value) {
   const int index = IndexOf(value);
-  CheckOnly(index);
+  if (AreMade()) {
+    CheckOnly(index);
+  } else {
+    Keep(value);
+  }
   return index != kNone;
 }
 

@@ -10,7 +10,7 @@ class RadioPresentation : public ButtonGroup {
   explicit RadioPresentation(const Site& site) : ButtonGroup(site, BS_AUTORADIOBUTTON) {}
 
   bool Show(std::optional<long> value) override;
-  std::optional<long> Chosen() const override { return ValueAt(Checked()); }
+  std::optional<long> Chosen() const override { return ValueAt(AreMade() ? Checked() : IndexOf(Kept())); }
 
  private:
   void OnClick(int index) override;

@@ -10,6 +10,13 @@ namespace {
 
 constexpr int kDroppedRows = 12;
 
+ui::CreateOptions ComboOptions(const RECT& row, dispbase::Span span) {
+  return {.className = L"ComboBox",
+          .style = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
+          .rect = ui::RectAt(span.left, row.top - 1, span.right - span.left, kDroppedRows * ui::Height(row)),
+          .id = IDC_COMBO};
+}
+
 bool IsLetter(wchar_t character) {
   return (character >= L'A' && character <= L'Z') || (character >= L'a' && character <= L'z');
 }
@@ -61,16 +68,42 @@ bool ComboPresentation::CEnumComboEnterAsTabT::HoldsBack(UINT code) {
 }
 
 ComboPresentation::ComboPresentation(const Site& site, bool findsByLetter)
-    : Presentation(site), m_findsByLetter(findsByLetter) {
-  const RECT& row = site.row;
-  CreateChild(m_combo,
-              {.className = L"ComboBox",
-               .style = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
-               .rect = ui::RectAt(row.left, row.top - 1, ui::Width(row), kDroppedRows * ui::Height(row)),
-               .id = IDC_COMBO});
+    : Presentation(site), m_findsByLetter(findsByLetter) {}
+
+void ComboPresentation::Create(dispbase::Span span) {
+  CreateChild(m_combo, ComboOptions(m_site.row, span));
+  Fill(m_combo, {CB_RESETCONTENT, CB_ADDSTRING, CB_SETITEMDATA});
+  m_combo.Send(CB_SETCURSEL, m_marked);
+}
+
+void ComboPresentation::Place(dispbase::Span span) {
+  if (m_combo.Handle()) {
+    dispbase::PlaceInSpan(m_combo.Handle(), span);
+  } else {
+    Create(span);
+  }
+}
+
+int ComboPresentation::Bottom() const {
+  if (m_combo.Handle()) return ui::RectInParent(m_combo.Handle()).bottom;
+  const ui::CreateOptions options = ComboOptions(m_site.row, {m_site.row.left, m_site.row.right});
+  return options.rect.top + AskOnce(options, [](HWND combo) { return ui::Height(ui::ScreenRect(combo)); });
+}
+
+void ComboPresentation::OnItemsChanged() {
+  m_marked = kNone;
+  if (m_combo.Handle()) Fill(m_combo, {CB_RESETCONTENT, CB_ADDSTRING, CB_SETITEMDATA});
+}
+
+std::optional<long> ComboPresentation::Chosen() const {
+  return ValueAt(m_combo.Handle() ? m_combo.Send(CB_GETCURSEL) : m_marked);
 }
 
 bool ComboPresentation::Show(std::optional<long> value) {
+  if (!m_combo.Handle()) {
+    m_marked = IndexOf(value);
+    return m_marked != kNone;
+  }
   if (m_combo.Send(CB_GETDROPPEDSTATE)) {
     // Closing may report the item under the mouse as chosen, which nobody did.
     m_closing = true;
@@ -96,7 +129,7 @@ void ComboPresentation::OnCommand(UINT code, HWND window) {
 }
 
 bool ComboPresentation::OnChar(wchar_t character) {
-  if (!m_findsByLetter || !IsLetter(character)) return false;
+  if (!m_findsByLetter || !IsLetter(character) || !m_combo.Handle()) return false;
   const int current = static_cast<int>(m_combo.Send(CB_GETCURSEL));
   for (int step = 1; step <= Count(); ++step) {
     const int index = (current + step) % Count();

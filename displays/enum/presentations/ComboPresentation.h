@@ -12,9 +12,9 @@ class ComboPresentation : public Presentation {
   ComboPresentation(const Site& site, bool findsByLetter);
 
   bool Show(std::optional<long> value) override;
-  std::optional<long> Chosen() const override { return ValueAt(m_combo.Send(CB_GETCURSEL)); }
-  void Place(dispbase::Span span) override { dispbase::PlaceInSpan(m_combo.Handle(), span); }
-  int Bottom() const override { return ui::RectInParent(m_combo.Handle()).bottom; }
+  std::optional<long> Chosen() const override;
+  void Place(dispbase::Span span) override;
+  int Bottom() const override;
   void OnCommand(UINT code, HWND window) override;
   bool OnChar(wchar_t character) override;
 
@@ -35,9 +35,13 @@ class ComboPresentation : public Presentation {
     std::vector<UINT> m_heldBack;
   };
 
-  void OnItemsChanged() override { Fill(m_combo, {CB_RESETCONTENT, CB_ADDSTRING, CB_SETITEMDATA}); }
+  void OnItemsChanged() override;
+  // A combo box that changes its width moves its drop-down list too, which costs more than making it. So it
+  // is made at its first place, with the items and the mark that it would have by then.
+  void Create(dispbase::Span span);
 
   CEnumComboEnterAsTabT m_combo;
+  int m_marked = kNone;  // until the combo box is made
   const bool m_findsByLetter;
   bool m_closing = false;
 };

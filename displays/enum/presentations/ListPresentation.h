@@ -11,15 +11,21 @@ class ListPresentation : public Presentation {
   explicit ListPresentation(const Site& site);
 
   bool Show(std::optional<long> value) override;
-  std::optional<long> Chosen() const override { return ValueAt(m_list.Send(LB_GETCURSEL)); }
-  void Place(dispbase::Span span) override { dispbase::PlaceInSpan(m_list.Handle(), span); }
+  std::optional<long> Chosen() const override;
+  void Place(dispbase::Span span) override;
   int Bottom() const override;
   void OnCommand(UINT code, HWND window) override;
 
  private:
   void OnItemsChanged() override;
+  // A list box is made at its first place, with the size, the items and the mark that it would have by then:
+  // each move of one costs as much as a good part of making it.
+  ui::CreateOptions Options(dispbase::Span span) const;
+  // Sized for its items before it gets them, so that its scroll bar does not come and go while it fills.
+  RECT Fitted(const RECT& rect) const;
 
   dispbase::CEnterAsTab m_list;
+  int m_marked = kNone;  // until the list box is made
 };
 
 }  // namespace displays

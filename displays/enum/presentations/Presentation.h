@@ -75,6 +75,9 @@ class Presentation {
   std::optional<long> ValueAt(LRESULT index) const;
 
   void CreateChild(ui::Window& window, ui::CreateOptions options) const;
+  // What only the system knows of a window of this kind and height in the site's font. A window is made to
+  // be asked, once for each of them.
+  int AskOnce(ui::CreateOptions options, int (*question)(HWND)) const;
 
   struct ListMessages {
     UINT reset, add, setData;
