@@ -84,6 +84,35 @@ TEST_F(ModuleInDisplay, HearsWhatTheDisplayIsToldAndItsLinkReachesTheFrame) {
               ElementsAre("ReleaseLayoutCB", "ReleaseNavigateCB", "QueryModuleState", "Shutdown"));
 }
 
+// The SDK may shut the product down inside any call with which a module ends its registrations, and the
+// display is disconnected again from there: the module is told once more, and ends the rest before it
+// returns.
+TEST_F(ModuleInDisplay, AShutdownWhileTheModuleEndsItsRegistrationsEndsTheRestFromThere) {
+  int interruptAt = 0;
+  for (bool reached = true; reached && !HasFailure(); ++interruptAt) {
+    SCOPED_TRACE(interruptAt);
+    Show(DISPLAY_CUSTOM, kPlainModule);
+    int calls = 0;
+    sdk->journal.onCall = [&](const sim::Call& call) {
+      if (call.operation == "Unadvise" && calls++ == interruptAt) {
+        display->Disconnect();
+        sdk->journal.shutDown = true;
+      }
+      return S_OK;
+    };
+    display->Disconnect();
+    reached = calls > interruptAt;
+    sdk->journal.onCall = nullptr;
+    sdk->journal.shutDown = false;
+    EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
+    EXPECT_THAT(sdk->Leftovers(), IsEmpty());
+    EXPECT_THAT(spy.TakeCalls(), testing::Contains("Shutdown"));
+    display.Reset();
+    host.Destroy();
+  }
+  EXPECT_GT(interruptAt, 5);
+}
+
 TEST_F(ModuleInDisplay, AModuleThatGrowsMovesTheFieldBelowIt) {
   Show(DISPLAY_CUSTOM, std::string(kFullModule) + kPlainModule);
   EXPECT_EQ(ui::Height(ModuleRect(0)), 160);
