@@ -88,29 +88,12 @@ TEST_F(ModuleInDisplay, HearsWhatTheDisplayIsToldAndItsLinkReachesTheFrame) {
 // display is disconnected again from there: the module is told once more, and ends the rest before it
 // returns.
 TEST_F(ModuleInDisplay, AShutdownWhileTheModuleEndsItsRegistrationsEndsTheRestFromThere) {
-  int interruptAt = 0;
-  for (bool reached = true; reached && !HasFailure(); ++interruptAt) {
-    SCOPED_TRACE(interruptAt);
-    Show(DISPLAY_CUSTOM, kPlainModule);
-    int calls = 0;
-    sdk->journal.onCall = [&](const sim::Call& call) {
-      if (call.operation == "Unadvise" && calls++ == interruptAt) {
-        display->Disconnect();
-        sdk->journal.shutDown = true;
-      }
-      return S_OK;
-    };
-    display->Disconnect();
-    reached = calls > interruptAt;
-    sdk->journal.onCall = nullptr;
-    sdk->journal.shutDown = false;
-    EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
-    EXPECT_THAT(sdk->Leftovers(), IsEmpty());
-    EXPECT_THAT(spy.TakeCalls(), testing::Contains("Shutdown"));
+  const auto open = [&] {
     display.Reset();
     host.Destroy();
-  }
-  EXPECT_GT(interruptAt, 5);
+    Show(DISPLAY_CUSTOM, kPlainModule);
+  };
+  EXPECT_GT(ShutDownInsideEachUnadvise(open, [&] { display->Disconnect(); }), 5);
 }
 
 TEST_F(ModuleInDisplay, AModuleThatGrowsMovesTheFieldBelowIt) {
