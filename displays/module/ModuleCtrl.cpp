@@ -162,9 +162,16 @@ void CModuleCtrl::WithdrawCallbacks() {
 }
 
 void CModuleCtrl::ShutDownModule() {
-  const auto module = std::move(m_module);
+  // Out of reach of what the module is told meanwhile, but not of a Disconnect inside its calls, which is how
+  // the frame's Shutdown comes: that tells the module again, and the module ends from there what is left.
+  const bool first = static_cast<bool>(m_module);
+  if (first) m_leaving = std::move(m_module);
+  const auto module = m_leaving;
   if (!module) return;
-  long state = kPresetModuleState;
-  module->QueryModuleState(&state);
-  module->Shutdown();
+  if (first) {
+    long state = kPresetModuleState;
+    module->QueryModuleState(&state);
+  }
+  if (m_leaving == module) module->Shutdown();
+  if (m_leaving == module) m_leaving.Reset();
 }

@@ -72,6 +72,7 @@ class CModuleCtrl : public dispbase::WithOwnInterface<dispbase::CBaseDisplayCtrl
 
   ax::HostWindow m_host;
   com::Ptr<ISDKModule> m_module;
+  com::Ptr<ISDKModule> m_leaving;  // while it is shut down
   com::Ptr<ISTDGUIModuleLayout> m_layout;
   com::Ptr<ISTDGUIModuleNavigate> m_navigation;
 };

@@ -21,7 +21,8 @@ class ExternModule {
   bool Host(HWND parent, const ExternModuleSettings& settings);
   // After Host: the module has not heard of a lock that came before or during it.
   void ApplyRestrictions();
-  // Also destroys the window.
+  // Also destroys the window. Again while that is under way, it tells the module once more, which then ends
+  // what is left.
   void Disconnect();
   void OnLanguageIDChange();
 

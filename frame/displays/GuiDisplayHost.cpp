@@ -51,6 +51,15 @@ std::shared_ptr<Entry> FindOrBuild(std::map<Key, std::shared_ptr<Entry>>& cache,
   return entry;
 }
 
+// Taken from the cache, it stays within reach of RemoveAll until it has ended: Shutdown may come inside one
+// of its calls, and tells it again from there.
+template <class Entry>
+void DisconnectInReach(const std::shared_ptr<Entry>& entry, std::vector<std::shared_ptr<Entry>>& removing) {
+  removing.push_back(entry);
+  entry->Disconnect();
+  std::erase(removing, entry);
+}
+
 }  // namespace
 
 CGuiDisplayHost::CGuiDisplayHost(const Session& session, CGuiDisplayNavbarHost& navbar)
@@ -104,11 +113,7 @@ void CGuiDisplayHost::Remove(const DisplayKey& key) {
   const auto removed = m_dialogs.extract(key);
   if (!removed) return;
   if (removed.mapped() == m_currentDialog) HideCurrent();
-  // Within reach of RemoveAll meanwhile: Shutdown may come inside one of the calls.
-  const auto dialog = removed.mapped();
-  m_removing.push_back(dialog);
-  dialog->Disconnect();
-  std::erase(m_removing, dialog);
+  DisconnectInReach(removed.mapped(), m_removingDialogs);
 }
 
 void CGuiDisplayHost::RemoveAll() {
@@ -123,11 +128,10 @@ void CGuiDisplayHost::RemoveAll() {
   // One at a time, so that a RemoveAll inside one of the calls finds the rest, and disconnects them before
   // the SDK's call that asked for it returns.
   while (!m_dialogs.empty()) Remove(m_dialogs.begin()->first);
-  for (const auto& dialog : decltype(m_removing)(m_removing)) dialog->Disconnect();
-  while (!m_modules.empty()) {
-    const auto module = m_modules.extract(m_modules.begin()).mapped();
-    module->Disconnect();
-  }
+  for (const auto& dialog : decltype(m_removingDialogs)(m_removingDialogs)) dialog->Disconnect();
+  while (!m_modules.empty())
+    DisconnectInReach(m_modules.extract(m_modules.begin()).mapped(), m_removingModules);
+  for (const auto& module : decltype(m_removingModules)(m_removingModules)) module->Disconnect();
 }
 
 HWND CGuiDisplayHost::CurrentWindow() const {

@@ -60,7 +60,8 @@ class CGuiDisplayHost : public ui::Dialog {
   std::shared_ptr<DisplayDialog> m_currentDialog;
   std::shared_ptr<ExternModule> m_currentModule;
   // Taken from the cache, and not disconnected yet.
-  std::vector<std::shared_ptr<DisplayDialog>> m_removing;
+  std::vector<std::shared_ptr<DisplayDialog>> m_removingDialogs;
+  std::vector<std::shared_ptr<ExternModule>> m_removingModules;
   // While it is being built, and not cached yet.
   std::shared_ptr<DisplayDialog> m_buildingDialog;
   std::shared_ptr<ExternModule> m_buildingModule;

@@ -1,4 +1,6 @@
 // Whatever the dialog calls may call back. These tests interrupt a display's life at every such call.
+#include <optional>
+
 #include "tests/common/Servers.h"
 #include "tests/displaydlg/ProbedTest.h"
 
@@ -125,27 +127,12 @@ class ShutdownWhileFieldsEnd : public test::DeviceTest {
 };
 
 TEST_F(ShutdownWhileFieldsEnd, EndsTheRestFromThere) {
-  int interruptAt = 0;
-  for (bool reached = true; reached && !HasFailure(); ++interruptAt) {
-    SCOPED_TRACE(interruptAt);
-    Display display(*this, top.Handle());
-    display.Open();
-    int calls = 0;
-    sdk->journal.onCall = [&](const sim::Call& call) {
-      if (call.operation == "Unadvise" && calls++ == interruptAt) {
-        display->Disconnect();
-        sdk->journal.shutDown = true;
-      }
-      return S_OK;
-    };
-    display->Disconnect();
-    reached = calls > interruptAt;
-    sdk->journal.onCall = nullptr;
-    sdk->journal.shutDown = false;
-    EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
-    EXPECT_THAT(sdk->Leftovers(), IsEmpty());
-  }
-  EXPECT_GT(interruptAt, 10);
+  std::optional<Display> display;
+  const auto open = [&] {
+    display.emplace(*this, top.Handle());
+    display->Open();
+  };
+  EXPECT_GT(ShutDownInsideEachUnadvise(open, [&] { (*display)->Disconnect(); }), 10);
 }
 
 using Reentry = ProbedTest;

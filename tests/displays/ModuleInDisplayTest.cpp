@@ -84,6 +84,18 @@ TEST_F(ModuleInDisplay, HearsWhatTheDisplayIsToldAndItsLinkReachesTheFrame) {
               ElementsAre("ReleaseLayoutCB", "ReleaseNavigateCB", "QueryModuleState", "Shutdown"));
 }
 
+// The SDK may shut the product down inside any call with which a module ends its registrations, and the
+// display is disconnected again from there: the module is told once more, and ends the rest before it
+// returns.
+TEST_F(ModuleInDisplay, AShutdownWhileTheModuleEndsItsRegistrationsEndsTheRestFromThere) {
+  const auto open = [&] {
+    display.Reset();
+    host.Destroy();
+    Show(DISPLAY_CUSTOM, kPlainModule);
+  };
+  EXPECT_GT(ShutDownInsideEachUnadvise(open, [&] { display->Disconnect(); }), 5);
+}
+
 TEST_F(ModuleInDisplay, AModuleThatGrowsMovesTheFieldBelowIt) {
   Show(DISPLAY_CUSTOM, std::string(kFullModule) + kPlainModule);
   EXPECT_EQ(ui::Height(ModuleRect(0)), 160);

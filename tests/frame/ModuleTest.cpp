@@ -128,5 +128,22 @@ TEST_F(Modules, OneOpenedDuringALockIsLocked) {
   EXPECT_THAT(spy.TakeCalls(), Contains("LockGUI"));
 }
 
+// The SDK may shut the frame down inside any call with which a module ends its registrations, here at the
+// loss of the connection: the module is told again from there, and ends the rest before the Shutdown returns.
+TEST_F(Modules, AShutdownWhileOneEndsItsRegistrationsEndsTheRestBeforeItReturns) {
+  Start(L"StartupMenuPath=Main/Setup/Plot");
+  ASSERT_TRUE(Shows(progid::kSimExternModule));
+  bool ending = false, shutDown = false;
+  sdk->journal.onCall = [&](const sim::Call& call) {
+    ending = ending || std::ranges::count(spy.TakeCalls(), "Shutdown") > 0;
+    if (ending && call.operation == "Unadvise" && !std::exchange(shutDown, true)) frame.Close();
+    return S_OK;
+  };
+  frame.SetStatus(sim::kDisconnected);
+  sdk->journal.onCall = nullptr;
+  EXPECT_TRUE(shutDown);
+  EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace frame_test
