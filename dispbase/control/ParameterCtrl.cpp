@@ -235,7 +235,7 @@ STDMETHODIMP CParameterCtrl::SetLayout(long label, long value, long unit) {
     const FieldSpans spans = Spans(m_granted);
     m_label.MoveTo(spans.label.left);
     m_unit.MoveTo(spans.unit.left);
-    PlaceInSpan(m_icon.Handle(), spans.icon);
+    if (HasIconColumn()) PlaceInSpan(m_icon.Handle(), spans.icon);
     return PlaceValue(spans.value);
   });
 }

@@ -74,6 +74,8 @@ class CParameterCtrl : public com::Extends<CBaseDisplayCtrl, ISDKObserverCallbac
   virtual HRESULT PlaceValue(Span span) = 0;
   virtual FieldSpans Spans(const ColumnWidths& granted) const { return StandardSpans(granted); }
   virtual bool LabelHasColon() const { return true; }
+  // A field without one leaves its icon where the template put it.
+  virtual bool HasIconColumn() const { return true; }
   // Whether its display is the one shown, whose menu is entered.
   bool IsDisplayActive() const { return m_displayActive; }
 

@@ -1,19 +1,37 @@
 #include "displays/button/ButtonDisplayCtrl.h"
 
+#include "dispbase/writing/ValueWindow.h"
 #include "displays/button/Resource.h"
 
 namespace displays {
 
 using namespace dispbase;
 
+namespace {
+
+// Where the button stands until its first place gives it its column.
+constexpr RECT kButtonInDialogUnits = {60, 0, 110, 13};
+
+}  // namespace
+
 CButtonDisplayCtrl::CButtonDisplayCtrl()
     : WithOwnInterface(__uuidof(ButtonDisplayCtrl), {IDC_LABEL, 0, IDC_STATUS}, {}) {}
 
 void CButtonDisplayCtrl::OnInitDialog() {
   WritingCtrl::OnInitDialog();
-  m_button.Subclass(Item(IDC_BUTTON));
-  ui::SetFont(m_button.Handle(), DefaultFont(), false);
-  m_buttonWidth = ui::Width(ui::ScreenRect(m_button.Handle()));
+  m_buttonRow = kButtonInDialogUnits;
+  MapDialogRect(Handle(), &m_buttonRow);
+}
+
+void CButtonDisplayCtrl::CreateButton(Span span) {
+  CreateValueWindow(m_button,
+                    {.className = L"Button",
+                     .parent = Handle(),
+                     .style = BS_PUSHBUTTON | (IsWritable() ? DWORD{WS_TABSTOP} : DWORD{WS_DISABLED}),
+                     .rect = {span.left, m_buttonRow.top, span.right, m_buttonRow.bottom},
+                     .text = m_text.c_str(),
+                     .id = IDC_BUTTON},
+                    DefaultFont());
 }
 
 HRESULT CButtonDisplayCtrl::ConnectParameter() {
@@ -33,17 +51,22 @@ void CButtonDisplayCtrl::Translate() {
 }
 
 FieldSize CButtonDisplayCtrl::MeasureField() {
-  return MeasureAround(m_buttonWidth, ui::RectInParent(m_button.Handle()).bottom);
+  return MeasureAround(ui::Width(m_buttonRow), m_buttonRow.bottom);
 }
 
 HRESULT CButtonDisplayCtrl::PlaceValue(Span span) {
-  PlaceInSpan(m_button.Handle(), span);
+  if (m_button.Handle()) {
+    PlaceInSpan(m_button.Handle(), span);
+  } else {
+    CreateButton(span);
+  }
   return S_OK;
 }
 
 STDMETHODIMP CButtonDisplayCtrl::SetText(BSTR text) {
   return GuardAlive([&] {
-    SetWindowTextW(m_button.Handle(), com::Text(text).c_str());
+    m_text = com::Text(text);
+    if (m_button.Handle()) SetWindowTextW(m_button.Handle(), m_text.c_str());
     CheckLayout();
   });
 }
@@ -78,7 +101,7 @@ ui::Result CButtonDisplayCtrl::OnChar(const ui::Message& message) {
   if (message.wParam != VK_RETURN) return ui::kUnhandled;
   // A key that is held down is one press.
   if (IsWritable() && !(HIWORD(message.lParam) & KF_REPEAT)) {
-    m_button.Flash();
+    if (m_button.Handle()) m_button.Flash();
     Press();
   }
   return TRUE;

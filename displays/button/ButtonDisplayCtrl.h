@@ -25,6 +25,10 @@ class CButtonDisplayCtrl
   // A method has no value, and its icon stays hidden.
   void OnValue(long, const VARIANT&) override {}
   void ShowState(dispbase::IconState) override {}
+  // There is no unit and no icon column: the icon stays hidden where the template put it.
+  bool HasIconColumn() const override { return false; }
+  // Moving a push button costs about as much as making it, so it is made at its first place.
+  void CreateButton(dispbase::Span span);
 
   ui::Result OnMessage(const ui::Message& message) override;
   ui::Result OnChar(const ui::Message& message);
@@ -33,8 +37,9 @@ class CButtonDisplayCtrl
   void FinishInMenu() override;
 
   CButtonEnterAsTabT m_button;
-  bool m_pressDue = false;  // pressed inside another call into the SDK
-  int m_buttonWidth = 0;    // in the template
+  bool m_pressDue = false;      // pressed inside another call into the SDK
+  RECT m_buttonRow{};           // in pixels; the button keeps its top and bottom
+  std::wstring m_text = L">>";  // of the button, also before it is made
 };
 
 }  // namespace displays

@@ -23,6 +23,7 @@ void CButtonEnterAsTabT::EndFlash() {
 }
 
 void CButtonEnterAsTabT::SetEnabled(bool enabled) {
+  if (!Handle()) return;  // it is made so
   ui::ModifyStyle(Handle(), WS_TABSTOP, enabled ? WS_TABSTOP : 0);
   EnableWindow(Handle(), enabled);
 }

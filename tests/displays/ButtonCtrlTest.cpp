@@ -37,6 +37,22 @@ TEST_F(ButtonCtrl, EachClickRunsTheMethodWithoutWaitingForTheLastRun) {
   sdk->replies.Deliver();
 }
 
+// The button is made at its first place, in its column; the hidden icon has none and stays where it was.
+TEST_F(ButtonCtrl, TheButtonTakesItsColumnWithTheTextItWasGiven) {
+  Show();
+  const RECT icon = ui::RectInParent(field->Item(kIcon));
+  (*field)->SetText(com::Bstr(L"Run"));
+  (*field)->SetLayout(100, 90, 40);
+  RECT row = {60, 0, 110, 13};
+  MapDialogRect(field->Window(), &row);
+  const RECT button = ui::RectInParent(Button());
+  EXPECT_EQ(std::tuple(button.left, button.top, button.right, button.bottom),
+            std::tuple(105L, row.top, 195L, row.bottom));
+  EXPECT_EQ(ui::Text(Button()), L"Run");
+  const RECT iconNow = ui::RectInParent(field->Item(kIcon));
+  EXPECT_TRUE(EqualRect(&icon, &iconNow));
+}
+
 TEST_F(ButtonCtrl, EnterRunsItOnceAndThePushedLookEndsByItself) {
   Show();
   SetFocus(Button());
