@@ -14,10 +14,10 @@ bool OfferKey(HWND window, const MSG& message) {
 }
 
 // The dialog manager searches from the window with the focus until it is back there. It never comes back to a
-// window that has controls of its own, nor to one in a hidden or disabled pane, and would search for ever.
-// So it may from a static window, which gets the focus when nothing else can take it.
+// window that can hold controls, even one that holds none yet, nor to one in a hidden or disabled pane, and
+// would search for ever. So it may from a static window, which gets the focus when nothing else can take it.
 bool OfferToDialogManager(HWND dialog, MSG& message) {
-  bool reachable = !(ui::ExStyle(message.hwnd) & WS_EX_CONTROLPARENT) || !GetWindow(message.hwnd, GW_CHILD);
+  bool reachable = !(ui::ExStyle(message.hwnd) & WS_EX_CONTROLPARENT);
   if (SendMessageW(message.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) reachable = false;
   for (HWND window = message.hwnd; reachable && IsChild(dialog, window); window = GetParent(window)) {
     reachable = (ui::Style(window) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;

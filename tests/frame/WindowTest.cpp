@@ -208,6 +208,11 @@ TEST_F(Keys, AnArrowOnTheBackgroundOfADisplayOrInAHiddenTreeComesToAnEnd) {
   frame.Select("About");
   SetFocus(frame.Display());
   for (const int key : {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT}) test::PressKey(key);
+  // A field's own dialog that holds no window yet may have the focus too.
+  ui::Window empty;
+  empty.Create({.className = WC_DIALOG, .parent = frame.Display(), .exStyle = WS_EX_CONTROLPARENT});
+  SetFocus(empty.Handle());
+  for (const int key : {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT}) test::PressKey(key);
   SetFocus(frame.Tree());
   frame.Command(command::kToggleTree, LPARAM{0});
   for (const int key : {VK_UP, VK_DOWN}) test::PressKey(key);
