@@ -57,8 +57,11 @@ double LastDigit(const std::wstring& number) {
 // is read as the field reads it, so "2 .000" is 2.
 bool Spells(const std::wstring& shown, bool typed, const sim::Call& call) {
   if (call.value.vt == VT_BSTR) {
-    // Nobody types a star here, so one can only come from a password's mask.
-    return com::ToText(call.value) == shown && !text::Contains(shown, L"*");
+    // A text that the user has not changed is written as the device reported it, with the trailing blanks
+    // that the field does not show. Nobody types a star here, so one can only come from a password's mask.
+    const std::wstring written = com::ToText(call.value).value_or(L"");
+    return (written == shown || (!typed && text::TrimRight(written) == shown)) &&
+           !text::Contains(shown, L"*");
   }
   if (call.item == L"InstallationDate") return SpellsDate(shown, com::ToLong(call.value).value_or(0));
   const auto number = dispbase::ParseDouble(shown);

@@ -15,7 +15,7 @@ constexpr RECT kRow = {0, 0, 300, 30};
 // An edit field as the oracle sees it: a host named after the control, a label, and the text typed.
 class TypedField {
  public:
-  explicit TypedField(const wchar_t* typed) {
+  explicit TypedField(const wchar_t* typed, bool modified = true) {
     m_host.Create(
         {.className = L"Static", .parent = m_top.Handle(), .rect = kRow, .text = progid::kEditDisplay});
     m_field.Create({.className = L"Static", .parent = m_host.Handle(), .rect = kRow});
@@ -26,7 +26,7 @@ class TypedField {
                     .id = kLabelId});
     m_edit.Create(
         {.className = L"Edit", .parent = m_field.Handle(), .rect = {100, 0, 200, 20}, .text = typed});
-    Edit_SetModify(m_edit.Handle(), TRUE);
+    Edit_SetModify(m_edit.Handle(), modified);
   }
 
   HWND Input() const { return m_edit.Handle(); }
@@ -54,6 +54,27 @@ TEST(WriteOracle, ReadsATypedNumberAsTheFieldDoes) {
     WriteOracle oracle(kTexts, true);
     oracle.OnKey(field.Input(), VK_RETURN);
     EXPECT_EQ(oracle.Object(Write(written)).has_value(), !allowed) << testing::PrintToString(typed);
+  }
+}
+
+// Enter on a text that was not changed writes the device's value, whose trailing blanks the field does not
+// show.
+TEST(WriteOracle, TakesAnUnchangedTextWithTheBlanksThatAreNotShown) {
+  const struct {
+    const wchar_t* shown;
+    bool modified;
+    const wchar_t* written;
+    bool allowed;
+  } kCases[] = {{L"TAG-7", false, L"TAG-7  ", true},
+                {L"", false, L" ", true},
+                {L"TAG-7", true, L"TAG-7  ", false},
+                {L"TAG-7", false, L" TAG-7", false}};
+  for (const auto& [shown, modified, written, allowed] : kCases) {
+    const TypedField field(shown, modified);
+    WriteOracle oracle(kTexts, true);
+    oracle.OnKey(field.Input(), VK_RETURN);
+    const sim::Call call{.operation = "ProcessItem", .item = L"Damping", .value = com::Variant(written)};
+    EXPECT_EQ(oracle.Object(call).has_value(), !allowed) << testing::PrintToString(written);
   }
 }
 
