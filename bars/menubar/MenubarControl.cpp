@@ -10,8 +10,6 @@ namespace menubar {
 namespace {
 
 constexpr UINT kDialogId = 103;
-constexpr UINT_PTR kPutOffTimer = 0x52;
-constexpr UINT kPutOffRetryMs = 20;
 
 }  // namespace
 
@@ -172,9 +170,9 @@ ui::Result CMenubarControl::OnMessage(const ui::Message& message) {
     case WM_SIZE: m_strip.OnSize(); return 0;
     case WM_ENTERIDLE: m_extern.Refresh(); break;
     case WM_TIMER:
-      if (message.wParam != kPutOffTimer) break;
+      if (message.wParam != dispbase::kPutOffTimer) break;
       if (!dispbase::OutgoingCall::AnyUnderWay(m_strip.CommandWindow())) {
-        KillTimer(Handle(), kPutOffTimer);
+        KillTimer(Handle(), dispbase::kPutOffTimer);
         if (const auto command = std::exchange(m_writeDue, std::nullopt)) Write(*command);
       }
       return 0;
@@ -216,7 +214,7 @@ ui::Result CMenubarControl::OnCommand(const ui::Message& message) {
 void CMenubarControl::Write(WPARAM command) {
   if (dispbase::OutgoingCall::AnyUnderWay(m_strip.CommandWindow())) {
     m_writeDue = command;
-    SetTimer(Handle(), kPutOffTimer, kPutOffRetryMs, nullptr);
+    SetTimer(Handle(), dispbase::kPutOffTimer, dispbase::kPutOffRetryMs, nullptr);
     return;
   }
   const auto record = m_commands.Find(command);

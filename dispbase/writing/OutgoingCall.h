@@ -12,6 +12,11 @@
 
 namespace dispbase {
 
+// What waits for the calls under way looks again after this long: a timer of its own, with this ID, since the
+// message that the last call has ended may reach only the frame.
+inline constexpr UINT_PTR kPutOffTimer = 0x52;
+inline constexpr UINT kPutOffRetryMs = 20;
+
 class OutgoingCall {
  public:
   explicit OutgoingCall(HWND commandWindow) : m_window(IsWindow(commandWindow) ? commandWindow : nullptr) {

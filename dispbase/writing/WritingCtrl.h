@@ -107,9 +107,6 @@ class WritingCtrl : public WithAsyncStatus<Base> {
   }
 
  private:
-  static constexpr UINT_PTR kPutOffTimer = 0x52;
-  static constexpr UINT kPutOffRetryMs = 20;
-
   void EndItem() {
     const OutgoingCall call(this->CommandWindow());
     this->Accessor().EndMethod(this->Channel());
