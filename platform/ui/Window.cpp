@@ -1,6 +1,7 @@
 #include "platform/ui/Window.h"
 
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
 namespace ui {
@@ -9,6 +10,7 @@ namespace {
 struct Binding {
   Window* object = nullptr;  // null once the object has gone while another subclass lay above ours
   WNDPROC previous = nullptr;
+  bool defaultFrame = false;  // the previous procedure leaves the frame to the system's default
 };
 
 // Window properties would do as well, but cost a system call for each message.
@@ -39,6 +41,30 @@ class Bindings {
 
 // Constructed before, and so destroyed after, every other static that may hold a window.
 [[gnu::init_priority(101)]] Bindings g_bindings;
+
+// Whether the window's own procedure lets the system's default answer WM_NCCALCSIZE: that of a class of
+// ours, of a static, of a button or of a dialog.
+bool LeavesFrameToDefault(HWND window, WNDPROC previous) {
+  if (previous == DefWindowProcW) return true;
+  wchar_t name[8] = {};
+  GetClassNameW(window, name, static_cast<int>(std::size(name)));
+  return std::wstring_view(name) == L"Static" || std::wstring_view(name) == L"Button" ||
+         std::wstring_view(name) == L"#32770";
+}
+
+// A child without border, edge or scroll bar has the client area of its whole window. The system's default
+// answer reads the non-client metrics first, which under Wine selects several fonts, for each move and
+// resize; a display moves hundreds of its windows when it lays itself out.
+std::optional<LRESULT> FramelessClientArea(HWND window) {
+  constexpr DWORD kFrame = WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_VSCROLL | WS_HSCROLL | WS_MINIMIZE;
+  constexpr DWORD kEdges = WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME;
+  const DWORD style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE));
+  if (!(style & WS_CHILD) || (style & kFrame) || (exStyle & kEdges)) return std::nullopt;
+  // Such a class would have the default answer ask for a full redraw.
+  if (GetClassLongW(window, GCL_STYLE) & (CS_HREDRAW | CS_VREDRAW)) return std::nullopt;
+  return 0;
+}
 
 WNDPROC SetProcedure(HWND window, WNDPROC procedure) {
   return reinterpret_cast<WNDPROC>(
@@ -76,7 +102,8 @@ bool Window::Subclass(HWND window) {
   LetGo();
   const WNDPROC previous = earlier ? earlier->previous : SetProcedure(window, Procedure);
   if (!previous) return false;
-  g_bindings.Set(window, {this, previous});
+  g_bindings.Set(window,
+                 {this, previous, earlier ? earlier->defaultFrame : LeavesFrameToDefault(window, previous)});
   m_window = window;
   return true;
 }
@@ -94,7 +121,7 @@ void Window::Unsubclass() {
     SetProcedure(window, binding->previous);
     g_bindings.Erase(window);
   } else {
-    g_bindings.Set(window, {nullptr, binding->previous});
+    g_bindings.Set(window, {nullptr, binding->previous, binding->defaultFrame});
   }
 }
 
@@ -132,6 +159,8 @@ LRESULT CALLBACK Window::Procedure(HWND window, UINT id, WPARAM wParam, LPARAM l
     g_bindings.Erase(window);
   } else if (result || (!left && !IsWindow(window))) {
     return result.value_or(0);
+  } else if (id == WM_NCCALCSIZE && binding->defaultFrame) {
+    if (const auto frameless = FramelessClientArea(window)) return *frameless;
   }
   return CallWindowProcW(binding->previous, window, id, wParam, lParam);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Splitter.h"
+#include "platform/ui/WindowClass.h"
 #include "tests/common/Desktop.h"
 
 namespace {
@@ -50,6 +51,54 @@ TEST_F(Window, TheObjectMayGoInsideAHandler) {
   };
   EXPECT_EQ(Ask(foreign), 4);
   EXPECT_EQ(GetWindowLongPtrW(foreign, GWLP_WNDPROC), original);
+}
+
+// A window of ours answers its client area itself where it has no frame; with one, the system does. Either
+// way a subclassed window and its untouched twin agree, also after a move and after its frame changes.
+TEST_F(Window, HasTheClientAreaThatTheSystemWouldGiveIt) {
+  static const ui::WindowClass kOwnClass(L"ClientAreaProbe", COLOR_WINDOW);
+  struct Case {
+    const wchar_t* className;
+    DWORD style, exStyle;
+  } const cases[] = {
+      {L"Static", 0, 0},
+      {L"Static", SS_SUNKEN, 0},
+      {L"Static", 0, WS_EX_CLIENTEDGE},
+      {L"Button", BS_PUSHBUTTON, 0},
+      {L"#32770", DS_CONTROL, WS_EX_CONTROLPARENT},
+      {L"#32770", WS_VSCROLL, 0},
+      {kOwnClass.Name(), 0, 0},
+      {kOwnClass.Name(), WS_BORDER | WS_HSCROLL, WS_EX_STATICEDGE},
+      {kOwnClass.Name(), WS_CAPTION | WS_THICKFRAME, WS_EX_DLGMODALFRAME},
+  };
+  for (const Case& shape : cases) {
+    SCOPED_TRACE(testing::Message() << shape.className << " " << std::hex << shape.style << " "
+                                    << shape.exStyle);
+    ui::Window ours, twin;
+    for (ui::Window* window : {&ours, &twin}) {
+      window->Create({.className = shape.className,
+                      .parent = top.Handle(),
+                      .style = WS_CHILD | WS_VISIBLE | shape.style,
+                      .exStyle = shape.exStyle,
+                      .rect = {10, 10, 110, 60}});
+    }
+    // Only ours keeps its subclass; the twin has its class's procedure back.
+    const HWND plain = twin.Handle();
+    twin.Unsubclass();
+    const auto agree = [&] {
+      const RECT ourArea = ui::ClientRect(ours.Handle()), twinArea = ui::ClientRect(plain);
+      EXPECT_TRUE(EqualRect(&ourArea, &twinArea));
+    };
+    agree();
+    for (const HWND window : {ours.Handle(), plain}) ui::Move(window, {5, 20, 205, 140});
+    agree();
+    for (const HWND window : {ours.Handle(), plain}) {
+      SetWindowLongW(window, GWL_STYLE, GetWindowLongW(window, GWL_STYLE) ^ WS_VSCROLL);
+      SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    }
+    agree();
+    DestroyWindow(plain);
+  }
 }
 
 class Splitter : public testing::Test {
