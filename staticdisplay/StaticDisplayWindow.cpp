@@ -19,7 +19,7 @@ int Bottom(HWND item) { return ui::RectInParent(item).bottom; }
 
 void CStaticDisplayCtrl::OnInitDialog() {
   CRangeDisplayCtrl::OnInitDialog();
-  m_valueWindow = Item(IDC_VALUE);
+  m_valueWindow = m_framedValueWindow = Item(IDC_VALUE);
   const RECT rect = ui::ScreenRect(m_valueWindow);
   m_templateValueSize = {ui::Width(rect), ui::Height(rect)};
   ShowState(IconState::Unknown);
@@ -63,7 +63,7 @@ void CStaticDisplayCtrl::UseHeaderValueWindow() {
 void CStaticDisplayCtrl::PrepareValueWindow() {
   if (m_inHeader) UseHeaderValueWindow();
   // Puts the text of the framed value on the line of its label.
-  if (m_valueWindow == Item(IDC_VALUE)) m_valueLift = 1;
+  if (m_valueWindow && m_valueWindow == m_framedValueWindow) m_valueLift = 1;
   if (IsLabelOnly(Kind())) ui::Show(m_valueWindow, false);
   if (Kind() == FieldKind::Headline) ui::Show(StatusIcon().Handle(), false);
   ui::SetFont(m_valueWindow, DefaultFont(), false);

@@ -21,6 +21,7 @@ class Dialog : public Window {
 
  private:
   static INT_PTR CALLBACK Start(HWND window, UINT id, WPARAM, LPARAM lParam) noexcept;
+  void Initialise(HWND window);
 
   UINT m_templateId;
   mutable std::optional<SIZE> m_templateSize;

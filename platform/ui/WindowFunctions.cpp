@@ -23,11 +23,17 @@ RECT RectInParent(HWND window) {
 }
 
 void Move(HWND window, const RECT& rect) {
-  MoveWindow(window, rect.left, rect.top, Width(rect), Height(rect), TRUE);
+  // One that is not seen is painted whole when it is shown, so redrawing or erasing it and what it uncovers
+  // now would only cost calls to the system; a display moves hundreds of windows before it shows them.
+  const UINT unseen = IsWindowVisible(window) ? 0 : SWP_NOREDRAW | SWP_DEFERERASE;
+  SetWindowPos(window, nullptr, rect.left, rect.top, Width(rect), Height(rect),
+               SWP_NOZORDER | SWP_NOACTIVATE | unseen);
 }
 
 void Repaint(HWND window) {
-  if (window) InvalidateRect(window, nullptr, TRUE);  // null would mean all windows
+  // Null would mean all windows. One that is not seen is painted whole once it is shown, so asking the
+  // system would cost a call for nothing; a display builds and lays out its fields before it shows them.
+  if (window && IsWindowVisible(window)) InvalidateRect(window, nullptr, TRUE);
 }
 
 void Show(HWND window, bool show) { ShowWindow(window, show ? SW_SHOWNA : SW_HIDE); }

@@ -21,9 +21,9 @@ inline HWND ToWindow(long value) { return static_cast<HWND>(LongToHandle(value))
 RECT ClientRect(HWND window);
 RECT ScreenRect(HWND window);
 RECT RectInParent(HWND window);
-// Moves and repaints.
+// Moves, and repaints where it is seen.
 void Move(HWND window, const RECT& rect);
-// Has the window and its background painted again.
+// Has the window and its background painted again; one that is not seen is painted whole when shown.
 void Repaint(HWND window);
 // Shows without activating, or hides.
 void Show(HWND window, bool show);
