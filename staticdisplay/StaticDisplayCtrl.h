@@ -79,7 +79,7 @@ class CStaticDisplayCtrl
 
   HWND m_valueWindow = nullptr;
   HWND m_framedValueWindow = nullptr;  // the template's, which the header's may replace
-  int m_valueLift = 0;  // pixels, until the first placement
+  int m_valueLift = 0;                 // pixels, until the first placement
   SIZE m_templateValueSize{};
   std::optional<std::wstring> m_text;  // in the value window
   int m_headerValueWidth = 0;
