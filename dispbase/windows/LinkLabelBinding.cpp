@@ -5,6 +5,8 @@ namespace dispbase {
 void CLinkLabelBinding::Bind(HWND item, HFONT font) {
   if (!Subclass(item)) return;
   m_rect = ui::RectInParent(item);
+  // Until it is a link. The templates of the fields give it this style already, which spares a change of
+  // style for each label and unit.
   ui::ModifyStyle(item, 0, WS_DISABLED);
   // The dialog is not shown yet, so it is painted later anyway.
   Adopt(ui::Text(item), font);

@@ -1,25 +1,26 @@
 #include "displaydlg/view/DisplayView.h"
 
 namespace displaydlg {
-namespace {
 
-// Hides the window while its children move. Unlike ShowWindow, it neither flickers nor moves the focus.
-class PaintPause {
+// Hides the window while its children move and its scroll bars change, and has it painted once afterwards.
+// Unlike ShowWindow, it neither flickers nor moves the focus. Only the outermost pause of the window acts.
+class DisplayView::PaintPause {
  public:
-  explicit PaintPause(const ui::Window& window) : m_window(window) { m_window.Send(WM_SETREDRAW, FALSE); }
+  explicit PaintPause(DisplayView& view) : m_view(view) {
+    if (m_view.m_pauses++ == 0) m_view.m_context.window.Send(WM_SETREDRAW, FALSE);
+  }
   PaintPause(const PaintPause&) = delete;
   ~PaintPause() {
-    m_window.Send(WM_SETREDRAW, TRUE);
-    if (!m_window.Handle()) return;
-    RedrawWindow(m_window.Handle(), nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    if (--m_view.m_pauses > 0) return;
+    const ui::Window& window = m_view.m_context.window;
+    window.Send(WM_SETREDRAW, TRUE);
+    if (!window.Handle()) return;
+    RedrawWindow(window.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   }
 
  private:
-  const ui::Window& m_window;
+  DisplayView& m_view;
 };
-
-}  // namespace
 
 // The fields that answered, and their answers.
 struct DisplayView::Measured {
@@ -71,7 +72,7 @@ HRESULT DisplayView::ComputeItemRects() {
 
 HRESULT DisplayView::MoveItemWindows() {
   if (!m_context.window.Handle()) return S_FALSE;
-  const PaintPause pause(m_context.window);
+  const PaintPause pause(*this);
   if (m_context.type == DISPLAY_SINGLE_MODULE) return FillWithModule();
   const HRESULT computed = ComputeItemRects();
   for (const auto& field : m_fields.All()) field->MoveHost();
@@ -92,6 +93,8 @@ HRESULT DisplayView::FillWithModule() {
 
 HRESULT DisplayView::LayoutDisplay() {
   if (!m_context.active || !m_context.window.Handle()) return S_FALSE;
+  // A scroll bar that is shown, hidden or set while the window is seen is painted at each change.
+  const PaintPause pause(*this);
   const HRESULT result = MoveItemWindows();
   if (FixScrollBars()) {
     MoveItemWindows();

@@ -23,6 +23,7 @@ class DisplayView {
 
  private:
   struct Measured;
+  class PaintPause;
   Measured Measure() const;
   HRESULT FillWithModule();
 
@@ -30,6 +31,7 @@ class DisplayView {
   const FieldList& m_fields;
   ScrollBars m_scrollBars;
   SIZE m_extent{};
+  int m_pauses = 0;
 };
 
 }  // namespace displaydlg

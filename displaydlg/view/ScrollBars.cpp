@@ -60,7 +60,8 @@ void ScrollBars::Publish(int index) {
                         .nMax = bar.maximum,
                         .nPage = static_cast<UINT>(Page(index)),
                         .nPos = bar.position};
-  SetScrollInfo(m_window.Handle(), index, &info, TRUE);
+  // A bar that is not seen is painted with the window's frame when the window is shown again.
+  SetScrollInfo(m_window.Handle(), index, &info, IsWindowVisible(m_window.Handle()));
   ShowScrollBar(m_window.Handle(), index, bar.shown);
 }
 
