@@ -11,8 +11,12 @@
 namespace dispbase {
 
 // A single ampersand would underline the next character.
+inline std::wstring WithLiteralAmpersands(const std::wstring& text) {
+  return text::ReplaceAll(text, L"&", L"&&");
+}
+
 inline void SetTextWithLiteralAmpersands(HWND item, const std::wstring& text) {
-  SetWindowTextW(item, text::ReplaceAll(text, L"&", L"&&").c_str());
+  SetWindowTextW(item, WithLiteralAmpersands(text).c_str());
 }
 
 // In the colour that the dialog gives its static items.

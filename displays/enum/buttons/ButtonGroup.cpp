@@ -13,12 +13,13 @@ RECT ButtonGroup::Row(int index) const {
 // The buttons that there are stay, so that the focus survives a change of the items or the language.
 void ButtonGroup::OnItemsChanged() {
   if (!m_made) return;
+  const int kept = std::min(static_cast<int>(m_buttons.size()), Count());
+  for (int index = 0; index < kept; ++index) ButtonAt(index).SetText(Items()[index].text);
   for (int index = static_cast<int>(m_buttons.size()); index < Count(); ++index) {
     const DWORD kind = index == 0 ? m_kind | WS_GROUP : m_kind;
-    m_buttons.push_back(
-        std::make_unique<CDtmRadioCtrlT>(m_site.dialog, Row(index), kind, m_site.font, !m_site.writable));
+    m_buttons.push_back(std::make_unique<CDtmRadioCtrlT>(m_site.dialog, Row(index), kind, m_site.font,
+                                                         !m_site.writable, Items()[index].text));
   }
-  for (int index = 0; index < Count(); ++index) ButtonAt(index).SetText(Items()[index].text);
   while (m_buttons.size() > Items().size()) {
     // Out of the list first: the end of a focused window comes back in as a message.
     const auto surplus = std::move(m_buttons.back());

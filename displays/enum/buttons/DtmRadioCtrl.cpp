@@ -17,17 +17,28 @@ RECT CaptionRect(RECT button) {
 
 }  // namespace
 
-CDtmRadioCtrlT::CDtmRadioCtrlT(HWND parent, const RECT& rect, DWORD kind, HFONT font, bool readOnly) {
+CDtmRadioCtrlT::CDtmRadioCtrlT(HWND parent, const RECT& rect, DWORD kind, HFONT font, bool readOnly,
+                               const std::wstring& text) {
+  // Made with its text, which costs less than setting it afterwards.
+  const std::wstring shown = dispbase::WithLiteralAmpersands(text);
   // The caption comes first, so that it lies above the button.
   if (readOnly) {
-    dispbase::CreateValueWindow(
-        m_caption,
-        {.className = L"Static", .parent = parent, .style = SS_LEFTNOWORDWRAP, .rect = CaptionRect(rect)},
-        font);
+    dispbase::CreateValueWindow(m_caption,
+                                {.className = L"Static",
+                                 .parent = parent,
+                                 .style = SS_LEFTNOWORDWRAP,
+                                 .rect = CaptionRect(rect),
+                                 .text = shown.c_str()},
+                                font);
   }
   const DWORD access = readOnly ? WS_DISABLED | WS_CLIPSIBLINGS : WS_TABSTOP;
-  dispbase::CreateValueWindow(
-      *this, {.className = L"Button", .parent = parent, .style = kind | access, .rect = rect}, font);
+  dispbase::CreateValueWindow(*this,
+                              {.className = L"Button",
+                               .parent = parent,
+                               .style = kind | access,
+                               .rect = rect,
+                               .text = readOnly ? L"" : shown.c_str()},
+                              font);
 }
 
 void CDtmRadioCtrlT::SetText(const std::wstring& text) {

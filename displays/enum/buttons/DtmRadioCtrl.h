@@ -10,8 +10,10 @@ namespace displays {
 
 class CDtmRadioCtrlT : public dispbase::CEnterAsTab {
  public:
-  // `kind` is BS_AUTORADIOBUTTON or BS_AUTOCHECKBOX, with WS_GROUP for the first of a group.
-  CDtmRadioCtrlT(HWND parent, const RECT& rect, DWORD kind, HFONT font, bool readOnly);
+  // `kind` is BS_AUTORADIOBUTTON or BS_AUTOCHECKBOX, with WS_GROUP for the first of a group. The text is
+  // shown as it stands, ampersands too.
+  CDtmRadioCtrlT(HWND parent, const RECT& rect, DWORD kind, HFONT font, bool readOnly,
+                 const std::wstring& text);
 
   void SetText(const std::wstring& text);
   void Place(const RECT& rect);

@@ -72,7 +72,7 @@ ComboPresentation::ComboPresentation(const Site& site, bool findsByLetter)
 
 void ComboPresentation::Create(dispbase::Span span) {
   CreateChild(m_combo, ComboOptions(m_site.row, span));
-  Fill(m_combo, {CB_RESETCONTENT, CB_ADDSTRING, CB_SETITEMDATA});
+  Fill(m_combo, {0, CB_ADDSTRING, CB_SETITEMDATA});
   m_combo.Send(CB_SETCURSEL, m_marked);
 }
 

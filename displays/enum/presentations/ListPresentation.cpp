@@ -41,7 +41,7 @@ void ListPresentation::Place(dispbase::Span span) {
   ui::CreateOptions options = Options(span);
   options.rect = Fitted(options.rect);
   CreateChild(m_list, options);
-  Fill(m_list, {LB_RESETCONTENT, LB_ADDSTRING, LB_SETITEMDATA});
+  Fill(m_list, {0, LB_ADDSTRING, LB_SETITEMDATA});
   m_list.Send(LB_SETCURSEL, m_marked);
 }
 

@@ -58,7 +58,7 @@ int Presentation::AskOnce(ui::CreateOptions options, int (*question)(HWND)) cons
 }
 
 void Presentation::Fill(const ui::Window& list, const ListMessages& messages) const {
-  list.Send(messages.reset);
+  if (messages.reset != 0) list.Send(messages.reset);
   for (const dispbase::EnumItem& item : m_items) {
     const LRESULT index = list.Send(messages.add, 0, reinterpret_cast<LPARAM>(item.text.c_str()));
     list.Send(messages.setData, index, item.value);

@@ -79,10 +79,11 @@ class Presentation {
   // be asked, once for each of them.
   int AskOnce(ui::CreateOptions options, int (*question)(HWND)) const;
 
+  // A box that was just made has nothing to reset, and each reset has it repainted.
   struct ListMessages {
     UINT reset, add, setData;
   };
-  // Puts the items into a list box or a combo box.
+  // Puts the items into a list box or a combo box; without a reset, into an empty one.
   void Fill(const ui::Window& list, const ListMessages& messages) const;
 
   const Site m_site;
