@@ -43,13 +43,12 @@ class Bindings {
 [[gnu::init_priority(101)]] Bindings g_bindings;
 
 // Whether the window's own procedure lets the system's default answer WM_NCCALCSIZE: that of a class of
-// ours, of a static, of a button or of a dialog.
+// ours, of a static or of a dialog. Buttons would qualify too, but their class asks for a full redraw.
 bool LeavesFrameToDefault(HWND window, WNDPROC previous) {
   if (previous == DefWindowProcW) return true;
   wchar_t name[8] = {};
   GetClassNameW(window, name, static_cast<int>(std::size(name)));
-  return std::wstring_view(name) == L"Static" || std::wstring_view(name) == L"Button" ||
-         std::wstring_view(name) == L"#32770";
+  return std::wstring_view(name) == L"Static" || std::wstring_view(name) == L"#32770";
 }
 
 // A child without border, edge or scroll bar has the client area of its whole window. The system's default
