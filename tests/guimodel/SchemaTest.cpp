@@ -126,6 +126,15 @@ TEST_F(Schemas, DeclarationsStandAnywhereAndForeignElementsAreLetBe) {
       // The lax view of the foreign element still finds our declaration inside it.
       {"<VAR_DEC VAR_ID='v'/><x:note x:by='me'><LABEL_DEC LABEL_ID='l' x:hint='h'/><x:more/></x:note>",
        nestedLabel, "S_OK '' 'found' 0 '' '' ''"},
+      // Nor does a foreign element that bears the name of one of ours take its place, also without a prefix.
+      {"<VAR_DEC VAR_ID='v'><DATATYPE>DD_INT8</DATATYPE><DATATYPE xmlns='urn:other'>DD_FLOAT</DATATYPE>"
+       "<MODIFIER xmlns='urn:other' HANDLING='READONLY'/></VAR_DEC><LABEL_DEC xmlns='urn:other' "
+       "LABEL_ID='l'/>",
+       [&] { return ASK(GetParameterType, L"v", PAR_VARIABLE) + nestedLabel(); },
+       "S_OK 3 1S_FALSE '' '' 0 '' '' ''"},
+      {"<FUNCTION_ID xmlns='urn:other' ID='1'><MODULE MOD_REF='Other'/></FUNCTION_ID><FUNCTION_ID ID='1' "
+       "IS_ONLINE='TRUE'><MODULE xmlns='urn:other' MOD_REF='More'/><MODULE MOD_REF='Main'/></FUNCTION_ID>",
+       [&] { return ASK(GetTabModules, 0) + ASK(GetFunctionIdIsOnline); }, "S_OK ['Main' 2]S_OK 1"},
       {MainModule("<NAVIGATION_AREA><MENU_DEC MENU_ID='d'><VARIABLE_NAV VAR_REF='v' PARDIS_REF=''>"
                   "<VAR_DEC VAR_ID='v'><DATATYPE>DD_INT8</DATATYPE></VAR_DEC></VARIABLE_NAV></MENU_DEC>"
                   "</NAVIGATION_AREA>"),
