@@ -177,6 +177,22 @@ TEST_F(Schemas, WhatTheReaderWouldOnlySurviveIsRefused) {
   });
 }
 
+// Another validator checks the same files (OtherValidator.cmake).
+TEST_F(Schemas, BlanksAroundNumbersAndFlagsAndForeignAttributesOfTheRootsAreReadAsMeant) {
+  m_directory = test::SourcePath("tests/guimodel/validators") / "";
+  ASSERT_EQ(ASK(Initialize, m_directory.native(), L"vortil.xml", L"vortilloc.xml", L"en", 1, 0), "S_OK");
+  EXPECT_EQ(ASK(GetTabModules, 0) + ASK(GetFunctionIdIsOnline), "S_OK ['Main' 2]S_OK 0");
+  EXPECT_EQ(ASK(GetParameterDatatype, L"Level", PAR_VARIABLE), "S_OK 15 32 0 '' 'READWRITE'");
+  EXPECT_EQ(ASK(GetParameterEnumItems, L"Level", PAR_VARIABLE), "S_OK ['' 7 '' ''; '' -1 '' '']");
+  EXPECT_EQ(ASK(GetParameterInfo, L"Level", L"", L"", PAR_VARIABLE), "S_OK '' 'Level' 0 '' 'level' ''");
+  EXPECT_EQ(ASK(GetHeaderCtrlInfo, MODE_GENERAL, L"A"), "S_OK '' '' '' 40 20");
+  EXPECT_EQ(ASK(GetToolbarItems), "S_OK ['' 0 0 '' 5 '']");
+  EXPECT_EQ(ASK(GetItemInfo, L"Main", L"", L"Setup"), "S_OK '' 0 3 'Page' 1");
+  EXPECT_EQ(ASK(GetDisplayItems, L"Main", L"Page"),
+            "S_OK '' ['Title' 'Title' '' 0 '' '' 7 12 '' 255 -1 14 700 true false; "
+            "'m' 'Vendor.Control' '' 0 '' '' 4 0 '' -1 -1 100 200 false false] 1");
+}
+
 TEST_F(Schemas, TheLocalizedFileNeedsNoNamespaceOfOurs) {
   Write("device.xml", Ours("<VAR_DEC VAR_ID='v'/><LABEL_DEC LABEL_ID='l'/>"));
   for (const std::string root : {"LANGUAGE_SUPPORT", "VORTILLOC"}) {
