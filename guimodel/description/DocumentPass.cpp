@@ -32,6 +32,7 @@ void CollectFamilies(const xercesc::DOMDocument& document, std::span<Family> fam
   for (const xercesc::DOMElement* node = document.getDocumentElement(); node;
        node = NextInDocumentOrder(*node)) {
     const Element element(*node);
+    if (!element.IsOurs()) continue;  // What it holds may be ours, though.
     const auto family = std::ranges::find(families, element.Name(), &Family::tagName);
     if (family != families.end()) family->elements.push_back(element);
   }

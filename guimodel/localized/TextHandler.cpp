@@ -65,13 +65,19 @@ void TextHandler::startDTD(const XMLCh*, const XMLCh*, const XMLCh* systemId) {
   m_sandbox.ExpectDtd(systemId);
 }
 
-void TextHandler::startElement(const XMLCh*, const XMLCh* localName, const XMLCh*,
+void TextHandler::startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh*,
                                const xercesc::Attributes& attributes) {
   // The parser keeps nothing of what it hands over, so an exploding entity would not show in its memory.
   for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
     m_sandbox.Heap().Charge(std::wcslen(attributes.getValue(i)) * sizeof(XMLCh));
   }
 
+  const std::wstring_view space = uri ? uri : L"";
+  if (!m_namespace) m_namespace = space;
+  if (m_foreignDepth > 0 || *m_namespace != space) {
+    ++m_foreignDepth;
+    return;
+  }
   const std::wstring_view name = localName;
   if (m_languageActive) {
     if (m_scope != Scope::UnknownModule) StartInLanguage(name, attributes);
@@ -93,10 +99,14 @@ void TextHandler::StartInLanguage(std::wstring_view name, const xercesc::Attribu
 
 void TextHandler::characters(const XMLCh* characters, XMLSize_t length) {
   m_sandbox.Heap().Charge(length * sizeof(XMLCh));
-  if (m_text) m_text->characters.append(characters, length);
+  if (m_text && m_foreignDepth == 0) m_text->characters.append(characters, length);
 }
 
 void TextHandler::endElement(const XMLCh*, const XMLCh* localName, const XMLCh*) {
+  if (m_foreignDepth > 0) {
+    --m_foreignDepth;
+    return;
+  }
   if (!m_languageActive) return;
   const std::wstring_view name = localName;
   if (m_text && FindKeyword(kTextElements, name)) {

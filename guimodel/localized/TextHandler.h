@@ -47,6 +47,11 @@ class TextHandler : public xercesc::DefaultHandler {
   const std::wstring m_language;
   Sandbox& m_sandbox;
 
+  // The namespace of the root. Elements of any other are an editor's or another tool's, and are skipped with
+  // all that they hold.
+  std::optional<std::wstring> m_namespace;
+  int m_foreignDepth = 0;  // The elements open from the outermost foreign one inwards.
+
   bool m_languageActive = false;
   Scope m_scope = Scope::None;
   const CDDItemRegistry* m_registry = nullptr;  // Of Scope::Items.

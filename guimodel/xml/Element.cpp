@@ -1,6 +1,8 @@
 #include "guimodel/xml/Element.h"
 
 #include <xercesc/dom/DOMAttr.hpp>
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/util/XMLString.hpp>
 
 namespace guimodel {
 namespace {
@@ -12,10 +14,15 @@ std::wstring_view NodeValue(const xercesc::DOMNode* node) {
 
 }  // namespace
 
+bool Element::IsOurs() const {
+  const xercesc::DOMElement* root = m_element->getOwnerDocument()->getDocumentElement();
+  return xercesc::XMLString::equals(m_element->getNamespaceURI(), root->getNamespaceURI());
+}
+
 Elements Element::Children() const {
   Elements children;
   for (auto* child = m_element->getFirstElementChild(); child; child = child->getNextElementSibling()) {
-    children.emplace_back(*child);
+    if (const Element element(*child); element.IsOurs()) children.push_back(element);
   }
   return children;
 }

@@ -21,6 +21,11 @@ class Element {
 
   std::wstring_view Name() const { return m_element->getTagName(); }
 
+  // Whether the element is in the namespace of the document's root. Any other is an editor's or another
+  // tool's, and none of ours, whatever its name.
+  bool IsOurs() const;
+
+  // Only those that are ours.
   Elements Children() const;
   Elements Children(std::wstring_view name) const;
 

@@ -48,8 +48,9 @@ ItemHandle ItemTree::ItemInRow(int row) const { return row >= 0 && row < RowCoun
 
 std::vector<RowRange> ItemTree::Expand(ItemHandle item, bool wholeSubtree) {
   SetExpanded(item, true);
+  // Hidden menus too: whatever the device shows later is part of the subtree that the user opened.
   if (wholeSubtree) {
-    for (const ItemHandle inner : Descendants(item, &TreeListItem::IsVisible)) SetExpanded(inner, true);
+    for (const ItemHandle inner : Descendants(item)) SetExpanded(inner, true);
   }
   if (!m_items[item].HasRow()) return {};
 

@@ -39,7 +39,8 @@ class ItemTree {
   // kNoItem for a row that does not exist.
   ItemHandle ItemInRow(int row) const;
 
-  // The new rows, from the top down.
+  // The new rows, from the top down. With `wholeSubtree` every menu below is expanded, also a hidden one,
+  // with all that it holds.
   std::vector<RowRange> Expand(ItemHandle item, bool wholeSubtree);
   // The rows that went.
   RowRange Collapse(ItemHandle item);

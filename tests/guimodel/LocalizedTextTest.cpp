@@ -1,4 +1,6 @@
 // Which texts of the localized file reach which items, at the start and when the language changes.
+#include <functional>
+
 #include "tests/guimodel/ModelTest.h"
 
 namespace guimodel_test {
@@ -90,6 +92,41 @@ TEST_F(LocalizedTexts, AScopeThatDoesNotKnowAnIdPassesItToAllOthers) {
   EXPECT_EQ(ASK(GetDisplayInfo, L"B", L"own"), "S_OK '' 2 ''");
   EXPECT_EQ(ASK(GetModuleInfo, L"B"), "S_OK 'Module' '' '' ''");
   EXPECT_EQ(Gui(L"nowhere"), "S_FALSE -");
+}
+
+TEST_F(LocalizedTexts, ElementsOfAnotherNamespaceAreLetBeWithAllTheyHold) {
+  Write("vortilloc.xsd", test::ReadFile(test::SourcePath("guimodel/schemas/vortilloc.xsd")));
+  Write("device.xml", Description("<VAR_DEC VAR_ID='v'/><VAR_DEC VAR_ID='w'/>"));
+  // The file's own namespace is that of its root: our form has none, the older one has one.
+  const std::function<std::string(const std::string&)> forms[] = {
+      [](const std::string& languages) {
+        return Description("<LANGUAGE_SUPPORT xmlns:x='urn:other'>" + languages + "</LANGUAGE_SUPPORT>");
+      },
+      [](const std::string& languages) {
+        return "<LANGUAGE_SUPPORT xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
+               "xsi:noNamespaceSchemaLocation='vortilloc.xsd' xmlns:x='urn:other'>" +
+               languages + "</LANGUAGE_SUPPORT>";
+      }};
+  const std::string right = Labelled("v", "Right");
+  const std::string cases[] = {
+      English("GLOBAL", "<ID NAME='v'><LABEL>Right</LABEL><x:LABEL>Wrong</x:LABEL></ID>"),
+      English("GLOBAL", "<ID NAME='v'><LABEL>Right</LABEL><x:note><LABEL>Wrong</LABEL></x:note></ID>"),
+      English("GLOBAL", "<ID NAME='v'><x:ID NAME='w'/><LABEL>Right</LABEL></ID>"),
+      English("GLOBAL", "<x:SCOPE ID='GLOBAL'/>" + right),
+      "<LANG ID='en'><x:LANG ID='en'/><SCOPE ID='GLOBAL'>" + right + "</SCOPE></LANG>",
+      English("GLOBAL", right) + "<x:LANG ID='en'><SCOPE ID='GLOBAL'>" + Labelled("v", "Wrong") +
+          Labelled("w", "Wrong") + "</SCOPE></x:LANG>",
+  };
+  for (const auto& form : forms) {
+    for (const std::string& languages : cases) {
+      SCOPED_TRACE(form(languages));
+      Write("texts.xml", form(languages));
+      ASSERT_EQ(Initialize(), S_OK);
+      EXPECT_EQ(ASK(GetParameterInfo, L"v", L"", L"", PAR_VARIABLE) +
+                    ASK(GetParameterInfo, L"w", L"", L"", PAR_VARIABLE),
+                "S_OK '' 'Right' 0 '' '' ''S_OK '' '' 0 '' '' ''");
+    }
+  }
 }
 
 TEST_F(LocalizedTexts, TheLayoutOfTheFileNeverEndsUpInAText) {

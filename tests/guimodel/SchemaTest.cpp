@@ -126,6 +126,15 @@ TEST_F(Schemas, DeclarationsStandAnywhereAndForeignElementsAreLetBe) {
       // The lax view of the foreign element still finds our declaration inside it.
       {"<VAR_DEC VAR_ID='v'/><x:note x:by='me'><LABEL_DEC LABEL_ID='l' x:hint='h'/><x:more/></x:note>",
        nestedLabel, "S_OK '' 'found' 0 '' '' ''"},
+      // Nor does a foreign element that bears the name of one of ours take its place, also without a prefix.
+      {"<VAR_DEC VAR_ID='v'><DATATYPE>DD_INT8</DATATYPE><DATATYPE xmlns='urn:other'>DD_FLOAT</DATATYPE>"
+       "<MODIFIER xmlns='urn:other' HANDLING='READONLY'/></VAR_DEC><LABEL_DEC xmlns='urn:other' "
+       "LABEL_ID='l'/>",
+       [&] { return ASK(GetParameterType, L"v", PAR_VARIABLE) + nestedLabel(); },
+       "S_OK 3 1S_FALSE '' '' 0 '' '' ''"},
+      {"<FUNCTION_ID xmlns='urn:other' ID='1'><MODULE MOD_REF='Other'/></FUNCTION_ID><FUNCTION_ID ID='1' "
+       "IS_ONLINE='TRUE'><MODULE xmlns='urn:other' MOD_REF='More'/><MODULE MOD_REF='Main'/></FUNCTION_ID>",
+       [&] { return ASK(GetTabModules, 0) + ASK(GetFunctionIdIsOnline); }, "S_OK ['Main' 2]S_OK 1"},
       {MainModule("<NAVIGATION_AREA><MENU_DEC MENU_ID='d'><VARIABLE_NAV VAR_REF='v' PARDIS_REF=''>"
                   "<VAR_DEC VAR_ID='v'><DATATYPE>DD_INT8</DATATYPE></VAR_DEC></VARIABLE_NAV></MENU_DEC>"
                   "</NAVIGATION_AREA>"),
@@ -166,6 +175,22 @@ TEST_F(Schemas, WhatTheReaderWouldOnlySurviveIsRefused) {
        "TOOLBAR_ACTIONTYPE='SETLANGUAGE'/></TOOLBAR>",
        {}},
   });
+}
+
+// Another validator checks the same files (OtherValidator.cmake).
+TEST_F(Schemas, BlanksAroundNumbersAndFlagsAndForeignAttributesOfTheRootsAreReadAsMeant) {
+  m_directory = test::SourcePath("tests/guimodel/validators") / "";
+  ASSERT_EQ(ASK(Initialize, m_directory.native(), L"vortil.xml", L"vortilloc.xml", L"en", 1, 0), "S_OK");
+  EXPECT_EQ(ASK(GetTabModules, 0) + ASK(GetFunctionIdIsOnline), "S_OK ['Main' 2]S_OK 0");
+  EXPECT_EQ(ASK(GetParameterDatatype, L"Level", PAR_VARIABLE), "S_OK 15 32 0 '' 'READWRITE'");
+  EXPECT_EQ(ASK(GetParameterEnumItems, L"Level", PAR_VARIABLE), "S_OK ['' 7 '' ''; '' -1 '' '']");
+  EXPECT_EQ(ASK(GetParameterInfo, L"Level", L"", L"", PAR_VARIABLE), "S_OK '' 'Level' 0 '' 'level' ''");
+  EXPECT_EQ(ASK(GetHeaderCtrlInfo, MODE_GENERAL, L"A"), "S_OK '' '' '' 40 20");
+  EXPECT_EQ(ASK(GetToolbarItems), "S_OK ['' 0 0 '' 5 '']");
+  EXPECT_EQ(ASK(GetItemInfo, L"Main", L"", L"Setup"), "S_OK '' 0 3 'Page' 1");
+  EXPECT_EQ(ASK(GetDisplayItems, L"Main", L"Page"),
+            "S_OK '' ['Title' 'Title' '' 0 '' '' 7 12 '' 255 -1 14 700 true false; "
+            "'m' 'Vendor.Control' '' 0 '' '' 4 0 '' -1 -1 100 200 false false] 1");
 }
 
 TEST_F(Schemas, TheLocalizedFileNeedsNoNamespaceOfOurs) {

@@ -37,6 +37,29 @@ TEST_F(Visibility, AnEntryThatComesBackHasItsMenuReportedAnew) {
   EXPECT_EQ(TakeReports(), "1131:B -a1 -B -b1 -a2 +a1 +B +b1 +a2");
 }
 
+// The user asked for the whole subtree, and what the device shows later belongs to it.
+TEST_F(Visibility, WhatComesIntoViewBelowAMenuOpenedWholeIsOpenWithItsIcon) {
+  AddModule("A(B(b1 C(c1)))", L"Waits");
+  Key("A", VK_MULTIPLY);
+  EXPECT_EQ(Rows(), "-A");
+  Report("A", {{L"B"}});
+  Report("B", {{L"b1"}, {L"C"}});
+  // The frame learns of c1 while C is still hidden, and can observe it.
+  EXPECT_EQ(TakeReports(),
+            "-B -b1 -C -c1 +B +b1 +C +c1 1130:A -b1 -C -c1 +b1 +C +c1 -b1 -C -c1 +b1 +C +c1 1130:B");
+  Report("C", {{L"c1"}});
+  EXPECT_EQ(Rows(), "-A .-B ..b1 ..-C ...c1");
+  EXPECT_THAT((std::array{Image(0), Image(1), Image(3)}),
+              testing::ElementsAre(ICON_ROOTMENUEXPANDED, ICON_MENUEXPANDED, ICON_MENUEXPANDED));
+
+  AddModule("D(E(e1) F(f1 G(g1)))");
+  SetValid("F", false);
+  Key("D", VK_MULTIPLY);
+  EXPECT_EQ(Rows(1), "-D .-E ..e1");
+  SetValid("F", true);
+  EXPECT_EQ(Rows(1), "-D .-E ..e1 .-F ..f1 ..-G ...g1");
+}
+
 TEST_F(Visibility, TheSelectionMovesBackWhenItsRowGoesButAHiddenPageKeepsThatToItself) {
   AddModule("A(a1 B(b1) a2)");
   AddModule("P Q");
@@ -146,7 +169,6 @@ class RandomChanges : public NavigationTest {
 
   void OpenAll(Node& node) {
     node.open = true;
-    if (!node.Visible()) return;
     for (const int child : node.children) OpenAll(m_nodes[child]);
   }
 
