@@ -1,4 +1,6 @@
 // The model as an object: its start, its paths, the help files and the SDK's init string.
+#include <gmock/gmock.h>
+
 #include <fstream>
 
 #include "tests/common/Desktop.h"
@@ -8,6 +10,7 @@
 namespace guimodel_test {
 namespace {
 
+using testing::ElementsAre;
 using ModelObject = ModelTest;
 
 TEST_F(ModelObject, AnswersBeforeItIsInitializedAndToNullArguments) {
@@ -54,6 +57,73 @@ TEST_F(ModelObject, OnlyFileReferencesGetTheMissingSeparator) {
   EXPECT_EQ(ASK(Initialize, bare.generic_wstring(), L"/device.xml", L"/texts.xml", L"en", 1, 0), "S_OK");
   EXPECT_EQ(ASK(GetToolbarIconsList), "S_OK '" + bare.generic_string() + "/bar.bmp'");
   EXPECT_EQ(ASK(Initialize, bare.native(), L"device.xml", L"texts.xml", L"en", 1, 0), "S_FALSE");
+}
+
+class FileReferences : public ModelTest {
+ protected:
+  // Every file that the model names, for a description that gives them all as `file`.
+  std::vector<std::string> Answers(const std::string& file);
+};
+
+std::vector<std::string> FileReferences::Answers(const std::string& file) {
+  auto naming = [&](std::string text) {
+    for (size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, file);
+    return text;
+  };
+  Write("device.xml",
+        Description(naming(
+            "<FUNCTION_ID ID='1'><MODULE MOD_REF='Main'/></FUNCTION_ID>"
+            "<MODULE_DEC MOD_ID='Main' MOD_ICON='@'><NAVIGATION_AREA NAVIGATION_AREA_IMAGELIST='@'/>"
+            "<LINK2MODULE FREF='@'/></MODULE_DEC>"
+            "<METAINFORMATION><AUX_FILES><LOGO TYPE='VENDOR' HREF='@'/></AUX_FILES></METAINFORMATION>"
+            "<IMAGE_DEC IMAGE_ID='i'><REGULAR IREF='@'/></IMAGE_DEC><TOOLBAR TOOLBAR_IMAGELIST='@'/>")));
+  Write(
+      "texts.xml",
+      LocalizedFile(naming("<LANG ID='en'><HELPFILE FREF='@'/><UIHELPFILE FREF='@' ANCHORS='NO'/></LANG>")));
+  EXPECT_EQ(Initialize(), S_OK);
+  m_model->SetSDKInitialization(com::Bstr(L"|HelpApplication=hh.exe|"));
+  return {ASK(GetModuleIcon, L"Main"), ASK(GetModuleTreeIconList, L"Main"),
+          ASK(GetModuleInfo, L"Main"), ASK(GetExternModulePath, L"Main"),
+          ASK(GetLogo, LOGO_VENDOR),   ASK(GetParameterRef, L"i", PAR_IMAGE),
+          ASK(GetToolbarIconsList),    ASK(GetHelpFilePath, kHELPDTM),
+          ASK(GetSDKInitHelp),         ASK(GetHelpFilePath, kHELPUI)};
+}
+
+// The shell opens a help file by starting whatever it is, so one outside the directory is taken for a missing
+// file; so are pictures and modules from there.
+TEST_F(FileReferences, NoFileOutsideTheDirectoryIsNamed) {
+  Write("../outside.pdf", "%");
+  Write("../device-twin/twin.pdf", "%");
+  const std::string outside = (m_root.Path() / "outside.pdf").string();
+  const std::string drive = outside.substr(0, 2);
+  const std::vector<std::string> references = {
+      R"(..\outside.pdf)",
+      "../outside.pdf",
+      R"(sub/..\../outside.pdf)",
+      outside,
+      drive + R"(..\outside.pdf)",
+      outside.substr(2),
+      R"(\\localhost\)" + drive.substr(0, 1) + "$" + outside.substr(2),
+      R"(\\?\)" + outside,
+      R"(\\.\)" + outside,
+      R"(..\device-twin\twin.pdf)",
+      "file:///" + outside};
+  for (const std::string& file : references) {
+    EXPECT_THAT(Answers(file),
+                ElementsAre("S_FALSE null", "S_FALSE -", "S_OK '' '' '' ''", "S_FALSE -", "S_OK ('')",
+                            "S_OK ''", "S_FALSE ''", "S_OK '' 0", "S_OK '' ''", "S_OK '' 0"))
+        << file;
+  }
+
+  // A file inside is named as the description has it.
+  Write("inside.pdf", "%");
+  for (const std::string file : {R"(sub/..\inside.pdf)", R"(..\DEVICE\inside.pdf)"}) {
+    const std::string named = "'~/" + file + "'";
+    EXPECT_THAT(Answers(file),
+                ElementsAre("S_OK " + named, "S_OK " + named, "S_OK '' " + named + " " + named + " ''",
+                            "S_OK " + named, "S_OK (" + named + ")", "S_OK " + named, "S_OK " + named,
+                            "S_OK " + named + " 1", "S_OK 'hh.exe' ''", "S_OK " + named + " 0"));
+  }
 }
 
 TEST_F(ModelObject, KeepsTheInitString) {
