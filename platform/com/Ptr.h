@@ -57,7 +57,7 @@ class Ptr {
 template <class T>
 void Put(T** out, std::type_identity_t<Ptr<T>> object) {
   if (!out) throw Error(E_POINTER);
-  *out = object.Detach();
+  detail::Store(out, object.Detach());
 }
 
 // Null for a null object and for one without the interface. Any other failure is thrown.

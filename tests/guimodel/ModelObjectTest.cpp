@@ -1,6 +1,7 @@
 // The model as an object: its start, its paths, the help files and the SDK's init string.
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "tests/common/Desktop.h"
@@ -32,6 +33,35 @@ TEST_F(ModelObject, CanBeDrivenThroughDispatch) {
   const auto errors = com::Query<ISupportErrorInfo>(m_model);
   EXPECT_EQ(errors->InterfaceSupportsErrorInfo(__uuidof(IGuiXmlModel)), S_OK);
   EXPECT_EQ(errors->InterfaceSupportsErrorInfo(IID_IDispatch), S_FALSE);
+}
+
+// A 32-bit script client may keep what it passes for outputs on any 4-byte boundary, where a VARIANT of our
+// own would never lie. Through late binding they reach the model as they are.
+TEST_F(ModelObject, WritesOutputsWhereverA32BitClientKeepsThem) {
+  Load(
+      R"(<METAINFORMATION><LANGUAGE_SUPPORT><LANGUAGE RFC1766ACR="de" LOCALLABEL="Deutsch"/></LANGUAGE_SUPPORT>
+          <AUX_FILES><LOGO TYPE="VENDOR" HREF="a.png"/></AUX_FILES></METAINFORMATION>)");
+  alignas(8) std::byte outputs[2 * sizeof(VARIANT) + 16] = {};
+  std::byte* const first = outputs + 4;
+  std::byte* const second = first + sizeof(VARIANT) + 8;
+  auto output = [](VARTYPE type, std::byte* place) {
+    VARIANT reference{};
+    reference.vt = VT_BYREF | type;
+    reference.byref = place;
+    return reference;
+  };
+  auto taken = [this](const std::byte* place) {
+    VARIANT value;
+    std::memcpy(&value, place, sizeof(value));
+    return Shorten(Describe(value));
+  };
+
+  EXPECT_EQ(test::InvokeByName(m_model.Get(), L"GetSupportedLanguages", {output(VT_VARIANT, first)}), S_OK);
+  EXPECT_EQ(test::InvokeByName(m_model.Get(), L"GetLogo",
+                               {com::Variant(static_cast<long>(LOGO_VENDOR)), output(VT_VARIANT, second)}),
+            S_OK);
+  EXPECT_EQ(taken(first), "['de' 'Deutsch']");
+  EXPECT_EQ(taken(second), "('~/a.png')");
 }
 
 TEST_F(ModelObject, ReportsItsProgress) {
