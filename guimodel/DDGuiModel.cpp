@@ -1,5 +1,6 @@
 #include "guimodel/DDGuiModel.h"
 
+#include "support/rules/DeviceFiles.h"
 #include "support/rules/InitString.h"
 
 namespace guimodel {
@@ -29,7 +30,7 @@ bool CDDGuiModel::ReloadLanguage(const std::wstring& language) {
 }
 
 std::wstring CDDGuiModel::InDirectory(const std::wstring& file) const {
-  return file.empty() ? file : m_directory + file;
+  return file.empty() || !files::NamesFileInside(m_directory, file) ? std::wstring() : m_directory + file;
 }
 
 std::vector<std::wstring> CDDGuiModel::LogoFiles(LogoType type) const {
@@ -44,8 +45,9 @@ HelpLocation CDDGuiModel::GetHelpFilePath(long type) {
   HelpFile declared;
   if (type == kHELPDTM) declared = Store().deviceHelp;
   if (type == kHELPUI) declared = Store().interfaceHelp;
+  const bool isDeclared = !declared.file.empty();
   declared.file = InDirectory(declared.file);
-  return {m_helpResolver.Resolve(declared, Language()), !declared.file.empty()};
+  return {m_helpResolver.Resolve(declared, Language()), isDeclared};
 }
 
 std::wstring CDDGuiModel::ParseInitString(std::wstring_view key) const {

@@ -26,7 +26,8 @@ class CDDGuiModel : public CDDParserXML {
   // Tells the user of a failure. The new language is kept either way.
   bool ReloadLanguage(const std::wstring& language);
 
-  // The full path of a file that the description names; empty stays empty.
+  // The full path of a file that the description names; empty for none. One outside the directory is taken
+  // for a missing file: the help command has the shell open what it is given, which may start a program.
   std::wstring InDirectory(const std::wstring& file) const;
 
   std::vector<std::wstring> LogoFiles(LogoType type) const;

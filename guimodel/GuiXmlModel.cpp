@@ -282,8 +282,9 @@ STDMETHODIMP CGuiXmlModel::GetToolbarItems(VARIANT* rows) {
 
 STDMETHODIMP CGuiXmlModel::GetToolbarIconsList(BSTR* imageList) {
   return Answer([&] {
-    Give(imageList, m_model.InDirectory(Store().toolbarImageList));
-    return !Store().toolbarImageList.empty();
+    const std::wstring file = m_model.InDirectory(Store().toolbarImageList);
+    Give(imageList, file);
+    return !file.empty();
   });
 }
 

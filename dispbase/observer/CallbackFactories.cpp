@@ -8,18 +8,27 @@ std::shared_ptr<CallbackFactories> CallbackFactories::Shared() { return SharedIn
 
 HRESULT CallbackFactories::Create(const std::wstring& progId, REFIID iid, void** object) {
   *object = nullptr;
-  IClassFactory* factory = Factory(progId);
-  return factory ? factory->CreateInstance(nullptr, iid, object) : REGDB_E_CLASSNOTREG;
+  IClassFactory* factory = nullptr;
+  const HRESULT result = Find(progId, factory);
+  return FAILED(result) ? result : factory->CreateInstance(nullptr, iid, object);
 }
 
 IClassFactory* CallbackFactories::Factory(const std::wstring& progId) {
-  com::Ptr<IClassFactory>& factory = m_factories[progId];
-  if (!factory) {
-    CLSID clsid;
-    if (SUCCEEDED(com::ClassIdOf(progId.c_str(), clsid)))
-      CoGetClassObject(clsid, CLSCTX_ALL, nullptr, IID_IClassFactory, factory.PutVoid());
+  IClassFactory* factory = nullptr;
+  Find(progId, factory);
+  return factory;
+}
+
+HRESULT CallbackFactories::Find(const std::wstring& progId, IClassFactory*& factory) {
+  com::Ptr<IClassFactory>& kept = m_factories[progId];
+  HRESULT result = S_OK;
+  if (!kept) {
+    result = com::WithClassOf(progId.c_str(), [&](REFCLSID clsid) {
+      return CoGetClassObject(clsid, CLSCTX_ALL, nullptr, IID_IClassFactory, kept.PutVoid());
+    });
   }
-  return factory.Get();
+  factory = kept.Get();
+  return result;
 }
 
 }  // namespace dispbase

@@ -20,6 +20,9 @@ class CallbackFactories {
   IClassFactory* Factory(const std::wstring& progId);
 
  private:
+  // Gives why there is none.
+  HRESULT Find(const std::wstring& progId, IClassFactory*& factory);
+
   std::map<std::wstring, com::Ptr<IClassFactory>> m_factories;
 };
 

@@ -78,7 +78,8 @@ void CGuiDisplayNavbarHost::LoadLogo(const std::wstring& file) {
   m_logoSize.reset();
   if (file.empty()) return;
   const std::wstring directory = ReadDirectory(m_session.manager.Get(), [&] { return m_session.closing; });
-  if (m_logo.LoadFromFile(directory.empty() ? file : directory + L'\\' + file)) {
+  const std::wstring path = LogoFile(directory, file);
+  if (!path.empty() && m_logo.LoadFromFile(path)) {
     m_logoSize = m_logo.GetImageSize();
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text/Strings.h"
+#include "support/rules/DeviceFiles.h"
 #include "support/rules/InitString.h"
 
 namespace frame {
@@ -68,6 +69,13 @@ NavbarFeatures ReadNavbarFeatures(const FeatureReader& feature) {
   return {.logo = feature(L"HorizontalNavigationLogoLeftPath"),
           .toolbarShown = feature(L"HorizontalNavigationNaviBarShow") != kDisabled,
           .closeShown = Or(feature(L"HorizontalNavigationCloseButtonShow"), kDisabled) != kDisabled};
+}
+
+std::wstring LogoFile(const std::wstring& deviceDirectory, const std::wstring& logo) {
+  const std::wstring file = deviceDirectory.empty() ? logo : deviceDirectory + L'\\' + logo;
+  const bool inside =
+      files::NamesFileInside(deviceDirectory.empty() ? L".\\" : deviceDirectory + L'\\', logo);
+  return inside ? file : std::wstring();
 }
 
 std::wstring NormalizeDirectory(std::wstring_view directory) {

@@ -65,6 +65,10 @@ struct NavbarFeatures {
 // The logo is relative to the device directory.
 NavbarFeatures ReadNavbarFeatures(const FeatureReader& feature);
 
+// The file of that logo, in the device directory or, when the SDK names none, in the current one. Empty when
+// it lies elsewhere.
+std::wstring LogoFile(const std::wstring& deviceDirectory, const std::wstring& logo);
+
 // With exactly one backslash at its end.
 std::wstring NormalizeDirectory(std::wstring_view directory);
 

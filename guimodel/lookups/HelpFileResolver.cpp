@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "guimodel/xml/ReferencePolicy.h"
 #include "platform/com/Module.h"
+#include "support/rules/DeviceFiles.h"
 
 namespace guimodel {
 namespace {
@@ -15,7 +15,7 @@ bool CanOpen(const std::wstring& path) {
 }
 
 std::wstring DefaultHelpPath(const std::wstring& language) {
-  const std::wstring stem = FolderOf(com::ThisModulePath()) + L"default_device_help_";
+  const std::wstring stem = files::FolderOf(com::ThisModulePath()) + L"default_device_help_";
   for (const std::wstring& path : {stem + language + L".pdf", stem + L"en.pdf"}) {
     if (CanOpen(path)) return path;
   }

@@ -12,12 +12,6 @@ enum class ReferenceKind {
   Grammar,  // A schema or a DTD: from any local path as well.
 };
 
-// The absolute form of a path, without "." and ".."; empty when it has none.
-std::wstring FullPath(const std::wstring& path);
-
-// The folder of an absolute path, with its closing backslash.
-std::wstring FolderOf(const std::wstring& fullPath);
-
 // The file that `reference` names when it stands in `referringFile`, or nothing when it may not be read.
 // `directory` is absolute and ends with a backslash.
 std::optional<std::wstring> ResolveReference(ReferenceKind kind, const std::wstring& reference,

@@ -6,8 +6,13 @@
 #include <xercesc/sax/SAXParseException.hpp>
 
 #include "guimodel/xml/ReferencePolicy.h"
+#include "support/rules/DeviceFiles.h"
 
 namespace guimodel {
+
+using files::FolderOf;
+using files::FullPath;
+
 namespace {
 
 constexpr XMLSize_t kMaxEntityExpansions = 100'000;

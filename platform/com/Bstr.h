@@ -48,13 +48,15 @@ class Bstr {
 // Writes an out argument. What it held before is neither read nor freed.
 inline void Put(BSTR* out, std::wstring_view text) {
   if (!out) throw Error(E_POINTER);
-  *out = Bstr(text).Detach();
+  detail::Store(out, Bstr(text).Detach());
 }
 
 // Writes an in-and-out argument, freeing what it held.
 inline void Replace(BSTR* text, std::wstring_view replacement) {
   if (!text) throw Error(E_POINTER);
-  SysFreeString(std::exchange(*text, Bstr(replacement).Detach()));
+  const BSTR previous = *text;
+  detail::Store(text, Bstr(replacement).Detach());
+  SysFreeString(previous);
 }
 
 }  // namespace com

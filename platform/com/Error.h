@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <exception>
+#include <span>
 #include <type_traits>
 
 namespace com {
@@ -44,11 +46,23 @@ HRESULT Guard(Body&& body) noexcept {
   }
 }
 
+namespace detail {
+
+// A 32-bit caller may hand over an out argument on any 4-byte boundary, also a VARIANT or a double, which are
+// aligned to 8 bytes everywhere else. Copied as bytes, a value arrives wherever it is asked for.
+template <class T>
+void Store(T* out, const T& value) noexcept {
+  const std::span<const std::byte> bytes = std::as_bytes(std::span(&value, 1));
+  std::memcpy(static_cast<void*>(out), bytes.data(), bytes.size());
+}
+
+}  // namespace detail
+
 // Writes an out argument; E_POINTER is thrown for a null one. Texts and VARIANTs have their own overloads.
 template <class T>
 requires(std::is_arithmetic_v<T> || std::is_enum_v<T>) void Put(T* out, std::type_identity_t<T> value) {
   if (!out) throw Error(E_POINTER);
-  *out = value;
+  detail::Store(out, value);
 }
 
 }  // namespace com

@@ -5,14 +5,26 @@
 #include <string>
 
 namespace com {
+namespace {
+
+struct KnownClasses {
+  std::mutex mutex;
+  std::map<std::wstring, CLSID, std::less<>> byProgId;
+};
+
+KnownClasses& Known() {
+  static KnownClasses known;
+  return known;
+}
+
+}  // namespace
 
 HRESULT ClassIdOf(const wchar_t* name, CLSID& clsid) noexcept {
   if (!name || !*name) return CO_E_CLASSSTRING;
   if (*name == L'{') return CLSIDFromString(name, &clsid);
-  static std::mutex mutex;
-  static std::map<std::wstring, CLSID, std::less<>> known;
-  const std::scoped_lock lock(mutex);
-  if (const auto found = known.find(std::wstring_view(name)); found != known.end()) {
+  KnownClasses& known = Known();
+  const std::scoped_lock lock(known.mutex);
+  if (const auto found = known.byProgId.find(std::wstring_view(name)); found != known.byProgId.end()) {
     clsid = found->second;
     return S_OK;
   }
@@ -20,18 +32,26 @@ HRESULT ClassIdOf(const wchar_t* name, CLSID& clsid) noexcept {
   const HRESULT result = CLSIDFromProgID(name, &clsid);
   if (SUCCEEDED(result)) {
     try {
-      known.emplace(name, clsid);
+      known.byProgId.emplace(name, clsid);
     } catch (...) {  // then it is looked up again next time
     }
   }
   return result;
 }
 
+bool ForgetClassId(const wchar_t* name) noexcept {
+  KnownClasses& known = Known();
+  const std::scoped_lock lock(known.mutex);
+  const auto found = name ? known.byProgId.find(std::wstring_view(name)) : known.byProgId.end();
+  if (found == known.byProgId.end()) return false;
+  known.byProgId.erase(found);
+  return true;
+}
+
 HRESULT CreateObject(const wchar_t* name, REFIID iid, void** object) noexcept {
   *object = nullptr;
-  CLSID clsid;
-  const HRESULT result = ClassIdOf(name, clsid);
-  return FAILED(result) ? result : CoCreateInstance(clsid, nullptr, CLSCTX_ALL, iid, object);
+  return WithClassOf(
+      name, [&](REFCLSID clsid) { return CoCreateInstance(clsid, nullptr, CLSCTX_ALL, iid, object); });
 }
 
 }  // namespace com

@@ -57,7 +57,7 @@ class Ptr {
 template <class T>
 void Put(T** out, std::type_identity_t<Ptr<T>> object) {
   if (!out) throw Error(E_POINTER);
-  *out = object.Detach();
+  detail::Store(out, object.Detach());
 }
 
 // Null for a null object and for one without the interface. Any other failure is thrown.
@@ -83,6 +83,23 @@ Ptr<Interface> Query(const Ptr<From>& object) {
 // `name` is a ProgID, or a class ID in braces. The class of a ProgID is looked up in the registry once for
 // the whole module, since that costs more than making the object: a field makes several of them.
 HRESULT ClassIdOf(const wchar_t* name, CLSID& clsid) noexcept;
+// Whether the class of that ProgID was kept; it is looked up again next time.
+bool ForgetClassId(const wchar_t* name) noexcept;
+
+// Gives the answer of `use` (REFCLSID) -> HRESULT for the class of `name`, or why there is none. A server
+// that was installed anew while we ran may have given its class another ID, so a kept one that is no longer
+// registered is looked up once more.
+template <class Use>
+HRESULT WithClassOf(const wchar_t* name, Use&& use) noexcept {
+  CLSID clsid;
+  HRESULT result = ClassIdOf(name, clsid);
+  if (SUCCEEDED(result)) result = use(clsid);
+  if (result == REGDB_E_CLASSNOTREG && ForgetClassId(name) && SUCCEEDED(ClassIdOf(name, clsid))) {
+    result = use(clsid);
+  }
+  return result;
+}
+
 HRESULT CreateObject(const wchar_t* name, REFIID iid, void** object) noexcept;
 
 // Throws when the object cannot be created.

@@ -89,7 +89,7 @@ VARIANT* Variant::Put() noexcept {
 
 void Put(VARIANT* out, Variant value) {
   if (!out) throw Error(E_POINTER);
-  *out = value.Detach();
+  detail::Store(out, value.Detach());
 }
 
 HRESULT ChangeType(const VARIANT& value, VARTYPE type, Variant& result) noexcept {

@@ -27,6 +27,23 @@ std::vector<std::wstring> BusyServers() {
   return names;
 }
 
+ScratchClasses::~ScratchClasses() {
+  for (const std::wstring& key : m_keys) Remove(key);
+}
+
+void ScratchClasses::Set(const std::wstring& key, const std::wstring& name, const std::wstring& value) {
+  m_keys.push_back(key);
+  const auto size = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
+  RegSetKeyValueW(HKEY_CLASSES_ROOT, (key + L"\\" + name).c_str(), nullptr, REG_SZ, value.c_str(), size);
+}
+
+void ScratchClasses::Remove(const std::wstring& key) { RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str()); }
+
+std::wstring Text(REFGUID guid) {
+  wchar_t text[40];
+  return std::wstring(text, StringFromGUID2(guid, text, std::size(text)) - 1);
+}
+
 HRESULT InvokeByName(IDispatch* object, const wchar_t* method, std::vector<VARIANT> arguments) {
   auto* name = const_cast<wchar_t*>(method);
   DISPID id = 0;

@@ -39,6 +39,20 @@ TEST(Rules, InitString) {
   EXPECT_EQ(NormalizeDirectory(L"C:\\Device\\\\\\ "), L"C:\\Device\\");
 }
 
+TEST(Rules, TheLogoOfTheNavigationBarIsAFileOfTheDevice) {
+  const std::pair<const wchar_t*, const wchar_t*> logos[] = {
+      {L"logo.bmp", L"C:\\Device\\logo.bmp"},
+      {L"art/../logo.bmp", L"C:\\Device\\art/../logo.bmp"},
+      {L"..\\logo.bmp", L""},
+      {L"../Device-old/logo.bmp", L""},
+      {L"C:\\logo.bmp", L""},
+      {L"\\\\server\\share\\logo.bmp", L""}};
+  for (const auto& [logo, file] : logos) EXPECT_EQ(LogoFile(L"C:\\Device", logo), file) << logo;
+  // An SDK without a directory leaves the current one.
+  EXPECT_EQ(LogoFile(L"", L"logo.bmp"), L"logo.bmp");
+  EXPECT_EQ(LogoFile(L"", L"\\\\server\\share\\logo.bmp"), L"");
+}
+
 TEST(Rules, NumbersInFeatures) {
   const std::pair<const wchar_t*, std::optional<int>> caches[] = {{L"", {}}, {L"0", {}},  {L"-1", {}},
                                                                   {L"1", 1}, {L"50", 20}, {L"100", {}}};

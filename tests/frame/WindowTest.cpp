@@ -307,5 +307,26 @@ TEST_F(Commands, HelpStartsTheApplicationWithTheExpandedParameter) {
   EXPECT_FALSE(exists(files.Path() / "dtm_en"));
 }
 
+// Told to open a batch file, the shell runs it.
+TEST_F(Commands, HelpOpensOnlyAFileOfTheDevice) {
+  const test::TempDirectory elsewhere;
+  auto writing = [&](const char* name) {
+    return "@echo opened>\"" + (files.Path() / name).string() + "\"\r\n";
+  };
+  elsewhere.Write("help.bat", writing("elsewhere.txt"));
+  files.Write("help.bat", writing("inside.txt"));
+  const std::string outside = "..\\" + elsewhere.Path().filename().string() + "\\help.bat";
+  Describe(test::MainModule(""),
+           "<LANG ID='en'><HELPFILE FREF='" + outside + "'/><UIHELPFILE FREF='help.bat'/></LANG>");
+  model.Reset();
+  Start();
+
+  frame.Command(command::kDeviceHelp);
+  frame.Command(command::kUiHelp);
+  EXPECT_TRUE(test::PumpUntil([&] { return exists(files.Path() / "inside.txt"); }, 30000));
+  Sleep(1000);  // time for one started first to have written too
+  EXPECT_FALSE(exists(files.Path() / "elsewhere.txt"));
+}
+
 }  // namespace
 }  // namespace frame_test

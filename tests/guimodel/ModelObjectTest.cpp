@@ -1,4 +1,7 @@
 // The model as an object: its start, its paths, the help files and the SDK's init string.
+#include <gmock/gmock.h>
+
+#include <cstring>
 #include <fstream>
 
 #include "tests/common/Desktop.h"
@@ -8,6 +11,7 @@
 namespace guimodel_test {
 namespace {
 
+using testing::ElementsAre;
 using ModelObject = ModelTest;
 
 TEST_F(ModelObject, AnswersBeforeItIsInitializedAndToNullArguments) {
@@ -29,6 +33,35 @@ TEST_F(ModelObject, CanBeDrivenThroughDispatch) {
   const auto errors = com::Query<ISupportErrorInfo>(m_model);
   EXPECT_EQ(errors->InterfaceSupportsErrorInfo(__uuidof(IGuiXmlModel)), S_OK);
   EXPECT_EQ(errors->InterfaceSupportsErrorInfo(IID_IDispatch), S_FALSE);
+}
+
+// A 32-bit script client may keep what it passes for outputs on any 4-byte boundary, where a VARIANT of our
+// own would never lie. Through late binding they reach the model as they are.
+TEST_F(ModelObject, WritesOutputsWhereverA32BitClientKeepsThem) {
+  Load(
+      R"(<METAINFORMATION><LANGUAGE_SUPPORT><LANGUAGE RFC1766ACR="de" LOCALLABEL="Deutsch"/></LANGUAGE_SUPPORT>
+          <AUX_FILES><LOGO TYPE="VENDOR" HREF="a.png"/></AUX_FILES></METAINFORMATION>)");
+  alignas(8) std::byte outputs[2 * sizeof(VARIANT) + 16] = {};
+  std::byte* const first = outputs + 4;
+  std::byte* const second = first + sizeof(VARIANT) + 8;
+  auto output = [](VARTYPE type, std::byte* place) {
+    VARIANT reference{};
+    reference.vt = VT_BYREF | type;
+    reference.byref = place;
+    return reference;
+  };
+  auto taken = [this](const std::byte* place) {
+    VARIANT value;
+    std::memcpy(&value, place, sizeof(value));
+    return Shorten(Describe(value));
+  };
+
+  EXPECT_EQ(test::InvokeByName(m_model.Get(), L"GetSupportedLanguages", {output(VT_VARIANT, first)}), S_OK);
+  EXPECT_EQ(test::InvokeByName(m_model.Get(), L"GetLogo",
+                               {com::Variant(static_cast<long>(LOGO_VENDOR)), output(VT_VARIANT, second)}),
+            S_OK);
+  EXPECT_EQ(taken(first), "['de' 'Deutsch']");
+  EXPECT_EQ(taken(second), "('~/a.png')");
 }
 
 TEST_F(ModelObject, ReportsItsProgress) {
@@ -54,6 +87,73 @@ TEST_F(ModelObject, OnlyFileReferencesGetTheMissingSeparator) {
   EXPECT_EQ(ASK(Initialize, bare.generic_wstring(), L"/device.xml", L"/texts.xml", L"en", 1, 0), "S_OK");
   EXPECT_EQ(ASK(GetToolbarIconsList), "S_OK '" + bare.generic_string() + "/bar.bmp'");
   EXPECT_EQ(ASK(Initialize, bare.native(), L"device.xml", L"texts.xml", L"en", 1, 0), "S_FALSE");
+}
+
+class FileReferences : public ModelTest {
+ protected:
+  // Every file that the model names, for a description that gives them all as `file`.
+  std::vector<std::string> Answers(const std::string& file);
+};
+
+std::vector<std::string> FileReferences::Answers(const std::string& file) {
+  auto naming = [&](std::string text) {
+    for (size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, file);
+    return text;
+  };
+  Write("device.xml",
+        Description(naming(
+            "<FUNCTION_ID ID='1'><MODULE MOD_REF='Main'/></FUNCTION_ID>"
+            "<MODULE_DEC MOD_ID='Main' MOD_ICON='@'><NAVIGATION_AREA NAVIGATION_AREA_IMAGELIST='@'/>"
+            "<LINK2MODULE FREF='@'/></MODULE_DEC>"
+            "<METAINFORMATION><AUX_FILES><LOGO TYPE='VENDOR' HREF='@'/></AUX_FILES></METAINFORMATION>"
+            "<IMAGE_DEC IMAGE_ID='i'><REGULAR IREF='@'/></IMAGE_DEC><TOOLBAR TOOLBAR_IMAGELIST='@'/>")));
+  Write(
+      "texts.xml",
+      LocalizedFile(naming("<LANG ID='en'><HELPFILE FREF='@'/><UIHELPFILE FREF='@' ANCHORS='NO'/></LANG>")));
+  EXPECT_EQ(Initialize(), S_OK);
+  m_model->SetSDKInitialization(com::Bstr(L"|HelpApplication=hh.exe|"));
+  return {ASK(GetModuleIcon, L"Main"), ASK(GetModuleTreeIconList, L"Main"),
+          ASK(GetModuleInfo, L"Main"), ASK(GetExternModulePath, L"Main"),
+          ASK(GetLogo, LOGO_VENDOR),   ASK(GetParameterRef, L"i", PAR_IMAGE),
+          ASK(GetToolbarIconsList),    ASK(GetHelpFilePath, kHELPDTM),
+          ASK(GetSDKInitHelp),         ASK(GetHelpFilePath, kHELPUI)};
+}
+
+// The shell opens a help file by starting whatever it is, so one outside the directory is taken for a missing
+// file; so are pictures and modules from there.
+TEST_F(FileReferences, NoFileOutsideTheDirectoryIsNamed) {
+  Write("../outside.pdf", "%");
+  Write("../device-twin/twin.pdf", "%");
+  const std::string outside = (m_root.Path() / "outside.pdf").string();
+  const std::string drive = outside.substr(0, 2);
+  const std::vector<std::string> references = {
+      R"(..\outside.pdf)",
+      "../outside.pdf",
+      R"(sub/..\../outside.pdf)",
+      outside,
+      drive + R"(..\outside.pdf)",
+      outside.substr(2),
+      R"(\\localhost\)" + drive.substr(0, 1) + "$" + outside.substr(2),
+      R"(\\?\)" + outside,
+      R"(\\.\)" + outside,
+      R"(..\device-twin\twin.pdf)",
+      "file:///" + outside};
+  for (const std::string& file : references) {
+    EXPECT_THAT(Answers(file),
+                ElementsAre("S_FALSE null", "S_FALSE -", "S_OK '' '' '' ''", "S_FALSE -", "S_OK ('')",
+                            "S_OK ''", "S_FALSE ''", "S_OK '' 0", "S_OK '' ''", "S_OK '' 0"))
+        << file;
+  }
+
+  // A file inside is named as the description has it.
+  Write("inside.pdf", "%");
+  for (const std::string file : {R"(sub/..\inside.pdf)", R"(..\DEVICE\inside.pdf)"}) {
+    const std::string named = "'~/" + file + "'";
+    EXPECT_THAT(Answers(file),
+                ElementsAre("S_OK " + named, "S_OK " + named, "S_OK '' " + named + " " + named + " ''",
+                            "S_OK " + named, "S_OK (" + named + ")", "S_OK " + named, "S_OK " + named,
+                            "S_OK " + named + " 1", "S_OK 'hh.exe' ''", "S_OK " + named + " 0"));
+  }
 }
 
 TEST_F(ModelObject, KeepsTheInitString) {

@@ -53,6 +53,19 @@ TEST(Object, ExceptionsBecomeResults) {
   EXPECT_EQ(sample->Twice(1, nullptr), E_POINTER);
 }
 
+// A server installed anew while the program runs may give its class another ID.
+TEST(Object, IsMadeByProgIdAlsoWhenItsClassHasMoved) {
+  const std::wstring retired = L"CLSID\\{4F8D3C1E-0B7A-4C55-9D2E-6A1B3C5D7E90}";
+  test::ScratchClasses classes;
+  classes.Set(retired, L"TreatAs", test::Text(__uuidof(SampleObject)));
+  classes.Set(L"Sample.Moving", L"CLSID", retired.substr(6));
+  EXPECT_TRUE(com::TryCreate<ISample>(L"Sample.Moving"));
+
+  classes.Remove(retired);
+  classes.Set(L"Sample.Moving", L"CLSID", test::Text(__uuidof(SampleObject)));
+  EXPECT_TRUE(com::TryCreate<ISample>(L"Sample.Moving"));
+}
+
 TEST(Object, AggregatesOnlyWhereAllowed) {
   const auto outer = com::Make<com::Object<>>();
   auto aggregate = [&](REFCLSID clsid, REFIID iid, com::Ptr<IUnknown>& inner) {
