@@ -336,17 +336,27 @@ TEST_F(EnumCtrl, TheSpaceBarChoosesNothingInAComboBox) {
   EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
 }
 
-TEST_F(EnumCtrl, CheckBoxesWriteOnlyTheBitsTheyShow) {
-  sdk->Set(L"V", 0x80000005ul);
+// Bit 31 is no item, and the item 8 is withdrawn.
+TEST_F(EnumCtrl, CheckBoxesChangeOnlyTheBitsThatTheUserChanged) {
+  sdk->Set(L"V", 0x8000000Dul);
+  sdk->Set(L"V", sim::Fact::ValidItems, sim::ValidItems({1, 2, 4}));
   Show(CONTROL_CHECKBOX);
   EXPECT_THAT(Marked(), ElementsAre(0, 2));
   EXPECT_EQ(State(), kGood);
+  SetFocus(Buttons()[0]);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("I4 -2147483635")}));
   Choose(0);
-  Arrow(VK_DOWN);
   Arrow(VK_DOWN);
   PressKey(VK_SPACE);
   PressKey(VK_RETURN);
-  EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("I4 0")}));
+  EXPECT_THAT(Marked(), ElementsAre(1, 2));
+  EXPECT_EQ(ItemCalls(), Calls{Process("I4 -2147483634")});
+  Choose(1);
+  Choose(2);
+  PressKey(VK_RETURN);
+  EXPECT_THAT(Marked(), IsEmpty());
+  EXPECT_EQ(ItemCalls(), Calls{Process("I4 -2147483640")});
 }
 
 TEST_F(EnumCtrl, AReadOnlyFieldShowsItsValueAndTakesNoInput) {
