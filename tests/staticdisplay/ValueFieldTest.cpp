@@ -92,6 +92,21 @@ TEST_F(ValueField, ShowsNoItemThatIsNotValid) {
   EXPECT_EQ(Value(), L" Off");
 }
 
+// Count has 8 bits without a sign.
+TEST_F(ValueField, ShowsAValueAsItsVariableHoldsIt) {
+  sdk->Set(L"Count", Fact::Status, 2);
+  sdk->Set(L"Count", -1);
+  Connect({.id = L"Count"});
+  EXPECT_EQ(Value(), L" 255");
+  EXPECT_EQ(State(), 2);
+  sdk->Set(L"Count", 300);
+  EXPECT_EQ(Value(), L"");
+  EXPECT_EQ(State(), 15);
+  sdk->Set(L"Count", short{-2});
+  EXPECT_EQ(Value(), L" 254");
+  EXPECT_EQ(State(), 2);
+}
+
 TEST_F(ValueField, KeepsTheDevicesLabelAndFormatAcrossALanguageChange) {
   sdk->Set(L"Limit", 12);
   sdk->Set(L"Limit", Fact::Ranges, sim::Ranges({{0, 20}}));
