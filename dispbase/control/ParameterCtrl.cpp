@@ -157,6 +157,8 @@ STDMETHODIMP CParameterCtrl::SetState(VARIANT report) {
 
 STDMETHODIMP CParameterCtrl::OnLanguageIDChange(IUnknown* model) {
   return GuardAlive([&] {
+    // Nothing else tells the language, and the texts come from the model that the field has.
+    if (!com::Query<IGuiXmlModel>(model)) return;
     SetModel(model);
     m_accessor.UpdateLanguage(Model());
     m_unit.SetText(m_accessor.SelectLanguageText(m_unitText));

@@ -43,7 +43,8 @@ class CParameterCtrl : public com::Extends<CBaseDisplayCtrl, ISDKObserverCallbac
   STDMETHODIMP SetLabelRef(BSTR labelRef) override;
   STDMETHODIMP SetUnit(BSTR unit) override;
   STDMETHODIMP SetState(VARIANT report) override;
-  // Takes the language, shows the unit in it, calls Translate and checks the layout.
+  // Takes the model and its language, shows the unit in it, calls Translate and checks the layout. Without a
+  // model it changes nothing.
   STDMETHODIMP OnLanguageIDChange(IUnknown* model) override;
 
   STDMETHODIMP SetDDMenuID(IUnknown* menu, BSTR menuId, int channel) override;

@@ -124,6 +124,18 @@ TEST_F(ValueField, KeepsTheDevicesLabelAndFormatAcrossALanguageChange) {
   EXPECT_EQ(State(), 0);
 }
 
+TEST_F(ValueField, ALanguageChangeWithoutAModelChangesNothing) {
+  sdk->Set(L"Level", Fact::Unit, L"|en|hours|de|Stunden");
+  Connect({.id = L"Level"});
+  SwitchLanguage(L"de");
+  for (IUnknown* other : {static_cast<IUnknown*>(nullptr), sdk->Unknown()})
+    EXPECT_EQ((*field)->OnLanguageIDChange(other), S_OK);
+  EXPECT_THAT((std::array{Label(), Unit()}), ElementsAre(L"Pegel des Tanks: ", L"Stunden"));
+  // The field's model still gives the texts of its tooltips.
+  sdk->Set(L"Level", Fact::Status, sim::Status(1, -17, L"|en|No echo|de|Kein Echo"));
+  EXPECT_EQ(Hover(IDC_STATUS_ICON), L"Error: Kein Echo\r\nError code: -17");
+}
+
 TEST_F(ValueField, InventsNoValue) {
   Connect({.id = L"Level"});
   SwitchLanguage(L"de");
