@@ -39,11 +39,14 @@ CParameterCtrl::CParameterCtrl(REFCLSID clsid, FieldItems items, std::vector<Obs
     : Extends(clsid), m_items(items), m_font(SharedInThread<LabelFont>()) {
   for (const ObserverKind kind : kinds)
     m_observerOrder.push_back(&m_observers.try_emplace(kind, kind).first->second);
+  m_switchOrder = m_observerOrder;
 }
 
-void CParameterCtrl::KeepWithObservers(CBaseDtmObject& observer, std::optional<ObserverKind> before) {
-  const auto place = before ? std::ranges::find(m_observerOrder, &Observer(*before)) : m_observerOrder.end();
+void CParameterCtrl::KeepWithObservers(CBaseDtmObject& observer, std::optional<ObserverKind> endsBefore) {
+  const auto place =
+      endsBefore ? std::ranges::find(m_observerOrder, &Observer(*endsBefore)) : m_observerOrder.end();
   m_observerOrder.insert(place, &observer);
+  m_switchOrder.push_back(&observer);
 }
 
 HFONT CParameterCtrl::DefaultFont() const { return m_font->handle.get(); }
@@ -223,7 +226,7 @@ HRESULT CParameterCtrl::Observe(std::initializer_list<ObserverKind> kinds, const
 STDMETHODIMP CParameterCtrl::EnableObservers(int) {
   return GuardAlive([&] {
     m_accessor.SwitchObserver(Channel());
-    for (CBaseDtmObject* observer : m_observerOrder) observer->SwitchObserver(Channel());
+    for (CBaseDtmObject* observer : m_switchOrder) observer->SwitchObserver(Channel());
   });
 }
 
