@@ -61,6 +61,9 @@ void CParameterCtrl::OnInitDialog() {
 }
 
 ui::Result CParameterCtrl::OnMessage(const ui::Message& message) {
+  // The accessor holds the field as its sink. A container that ends the window without a Disconnect would
+  // leave the two holding each other, and the registrations reporting to a field that nobody sees.
+  if (message.id == WM_DESTROY) Disconnect();
   m_labelToolTip.OnToolTipMessage(message);
   m_stateToolTip.OnToolTipMessage(message);
   return CBaseDisplayCtrl::OnMessage(message);
