@@ -39,7 +39,8 @@ std::optional<IconState> CDataTypeDtmObject::ValueToState(const VARIANT& value) 
   if (category != TypeCategory::Signed && category != TypeCategory::Unsigned && !IsEnumeration(m_type)) {
     return IconState::RedLamp;
   }
-  if (const auto number = com::ToLong(value)) return *number == 0 ? IconState::GreenLamp : IconState::RedLamp;
+  if (const auto number = ReadInteger(value, m_type))
+    return *number == 0 ? IconState::GreenLamp : IconState::RedLamp;
   if (category == TypeCategory::BitEnumeration || m_type == TYPE_DD_ENUM24) return IconState::YellowLamp;
   return std::nullopt;
 }

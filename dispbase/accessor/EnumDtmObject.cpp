@@ -38,10 +38,12 @@ bool CEnumDtmObject::SetValidItems(const VARIANT& items, ConditionalItems mode) 
 
 ValueText CEnumDtmObject::ValueToDisplayText(const VARIANT& value) const {
   if (!IsEnumeration(GetVarType()) || value.vt == VT_EMPTY) return ValueToText(value);
-  const auto number = com::ToLong(value);
+  const auto number = ReadInteger(value, GetVarType());
   if (!number) return {L"", false};
+  // The items hold their values in 32 bits, with or without a sign.
+  const auto bitsOrValue = static_cast<long>(*number);
   const bool bits = CategoryOf(GetVarType()) == TypeCategory::BitEnumeration;
-  const EnumItem* item = bits ? m_items.FindByBits(*number) : m_items.FindByValue(*number);
+  const EnumItem* item = bits ? m_items.FindByBits(bitsOrValue) : m_items.FindByValue(bitsOrValue);
   return {item ? item->text : L"", item || bits};
 }
 

@@ -39,11 +39,14 @@ CParameterCtrl::CParameterCtrl(REFCLSID clsid, FieldItems items, std::vector<Obs
     : Extends(clsid), m_items(items), m_font(SharedInThread<LabelFont>()) {
   for (const ObserverKind kind : kinds)
     m_observerOrder.push_back(&m_observers.try_emplace(kind, kind).first->second);
+  m_switchOrder = m_observerOrder;
 }
 
-void CParameterCtrl::KeepWithObservers(CBaseDtmObject& observer, std::optional<ObserverKind> before) {
-  const auto place = before ? std::ranges::find(m_observerOrder, &Observer(*before)) : m_observerOrder.end();
+void CParameterCtrl::KeepWithObservers(CBaseDtmObject& observer, std::optional<ObserverKind> endsBefore) {
+  const auto place =
+      endsBefore ? std::ranges::find(m_observerOrder, &Observer(*endsBefore)) : m_observerOrder.end();
   m_observerOrder.insert(place, &observer);
+  m_switchOrder.push_back(&observer);
 }
 
 HFONT CParameterCtrl::DefaultFont() const { return m_font->handle.get(); }
@@ -58,6 +61,9 @@ void CParameterCtrl::OnInitDialog() {
 }
 
 ui::Result CParameterCtrl::OnMessage(const ui::Message& message) {
+  // The accessor holds the field as its sink. A container that ends the window without a Disconnect would
+  // leave the two holding each other, and the registrations reporting to a field that nobody sees.
+  if (message.id == WM_DESTROY) Disconnect();
   m_labelToolTip.OnToolTipMessage(message);
   m_stateToolTip.OnToolTipMessage(message);
   return CBaseDisplayCtrl::OnMessage(message);
@@ -157,6 +163,8 @@ STDMETHODIMP CParameterCtrl::SetState(VARIANT report) {
 
 STDMETHODIMP CParameterCtrl::OnLanguageIDChange(IUnknown* model) {
   return GuardAlive([&] {
+    // Nothing else tells the language, and the texts come from the model that the field has.
+    if (!com::Query<IGuiXmlModel>(model)) return;
     SetModel(model);
     m_accessor.UpdateLanguage(Model());
     m_unit.SetText(m_accessor.SelectLanguageText(m_unitText));
@@ -221,7 +229,7 @@ HRESULT CParameterCtrl::Observe(std::initializer_list<ObserverKind> kinds, const
 STDMETHODIMP CParameterCtrl::EnableObservers(int) {
   return GuardAlive([&] {
     m_accessor.SwitchObserver(Channel());
-    for (CBaseDtmObject* observer : m_observerOrder) observer->SwitchObserver(Channel());
+    for (CBaseDtmObject* observer : m_switchOrder) observer->SwitchObserver(Channel());
   });
 }
 

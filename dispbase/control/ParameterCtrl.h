@@ -43,7 +43,8 @@ class CParameterCtrl : public com::Extends<CBaseDisplayCtrl, ISDKObserverCallbac
   STDMETHODIMP SetLabelRef(BSTR labelRef) override;
   STDMETHODIMP SetUnit(BSTR unit) override;
   STDMETHODIMP SetState(VARIANT report) override;
-  // Takes the language, shows the unit in it, calls Translate and checks the layout.
+  // Takes the model and its language, shows the unit in it, calls Translate and checks the layout. Without a
+  // model it changes nothing.
   STDMETHODIMP OnLanguageIDChange(IUnknown* model) override;
 
   STDMETHODIMP SetDDMenuID(IUnknown* menu, BSTR menuId, int channel) override;
@@ -103,9 +104,9 @@ class CParameterCtrl : public com::Extends<CBaseDisplayCtrl, ISDKObserverCallbac
   HRESULT Observe(std::initializer_list<ObserverKind> kinds, const std::wstring& id = {});
   // One of the kinds given at construction.
   CallbackObserver& Observer(ObserverKind kind) { return m_observers.at(kind); }
-  // An observer of the derived control, switched on and ended with the others: just before the one of that
-  // kind, or after all.
-  void KeepWithObservers(CBaseDtmObject& observer, std::optional<ObserverKind> before = std::nullopt);
+  // An observer of the derived control, switched on after all the others, and ended with them: just before
+  // the one of that kind, or after all.
+  void KeepWithObservers(CBaseDtmObject& observer, std::optional<ObserverKind> endsBefore = std::nullopt);
 
   // The size.
 
@@ -142,7 +143,8 @@ class CParameterCtrl : public com::Extends<CBaseDisplayCtrl, ISDKObserverCallbac
   VariableInfo m_info;
   CEnumDtmObject m_accessor;
   std::map<ObserverKind, CallbackObserver> m_observers;
-  std::vector<CBaseDtmObject*> m_observerOrder;  // all but the accessor
+  std::vector<CBaseDtmObject*> m_observerOrder;  // all but the accessor, as they are ended
+  std::vector<CBaseDtmObject*> m_switchOrder;    // the same, as they are switched on
 
   std::shared_ptr<LabelFont> m_font;
   std::shared_ptr<TextMeter> m_meter = SharedInThread<TextMeter>();

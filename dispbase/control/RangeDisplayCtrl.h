@@ -42,10 +42,12 @@ class CRangeDisplayCtrl : public com::Extends<CParameterCtrl, IBaseRange> {
     return m_ranges.CheckValueText(text, m_maxTextLength);
   }
   // For a value that the SDK reported. Its text may be none that could be typed, such as "5.0" for an integer
-  // or "12 mm", so the value also passes without its format.
+  // or "12 mm", so the value also passes without its format. One that the type cannot hold never passes.
   bool IsInRange(const VARIANT& value) {
-    return value.vt == VT_EMPTY || CheckValueText(Accessor().ValueToText(value).text) ||
-           CheckValueText(ValueToText(value, Accessor().GetVarType(), {}).text);
+    if (value.vt == VT_EMPTY) return true;
+    const ValueText shown = Accessor().ValueToText(value);
+    return shown.fitsType && (CheckValueText(shown.text) ||
+                              CheckValueText(ValueToText(value, Accessor().GetVarType(), {}).text));
   }
 
  private:

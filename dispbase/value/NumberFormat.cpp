@@ -87,6 +87,12 @@ std::wstring PrintDouble(double value, const Conversion& conversion, const Displ
   return tooLong ? Print("%E", value) : text;
 }
 
+// "g" alone, in either case and with any percent signs. A size such as the "l" of "lg" makes it a format of
+// its own, which prints six significant digits.
+bool AsksForDefault(const std::wstring& format) {
+  return text::ToLower(text::ReplaceAll(format, L"%", L"")) == L"g";
+}
+
 }  // namespace
 
 bool TakesInteger(const DisplayFormat& format) {
@@ -100,9 +106,7 @@ bool TakesDouble(const DisplayFormat& format) {
 
 std::wstring FormatDouble(double value, const DisplayFormat& format, const Locale& locale) {
   auto conversion = ParseConversion(format.text);
-  if (conversion && conversion->Is("gG") && conversion->options.empty() && conversion->suffix.empty()) {
-    conversion.reset();
-  }
+  if (AsksForDefault(format.text)) conversion.reset();
   std::wstring number = conversion ? PrintDouble(value, *conversion, format) : PrintDefault(value);
   std::ranges::replace(number, RuntimeDecimalPoint(), locale.decimalSeparator);
   return conversion ? number + conversion->suffix : number;

@@ -5,15 +5,12 @@
 #include <charconv>
 
 #include "dispbase/value/Date.h"
+#include "dispbase/value/IntegerWidth.h"
 #include "dispbase/value/NumberText.h"
-#include "dispbase/value/ValueText.h"
 #include "platform/com/Table.h"
 
 namespace dispbase {
 namespace {
-
-constexpr Range SignedBounds(int bits) { return {-1.0 * (1LL << (bits - 1)), (1LL << (bits - 1)) - 1.0}; }
-constexpr Range UnsignedBounds(int bits) { return {0, (1LL << bits) - 1.0}; }
 
 bool HasRanges(TypeCategory category) {
   return category == TypeCategory::Floating || category == TypeCategory::Signed ||
@@ -29,17 +26,19 @@ double AsWritten(float value) {
   return written;
 }
 
-double ReadBound(const com::Variant& bound, TypeCategory category, double natural) {
+// A bound is read as a value of the variable is, and one that the type cannot hold is the type's own. A
+// text's bounds are lengths.
+double ReadBound(const com::Variant& bound, VarType type, double natural) {
   if (bound.vt == VT_EMPTY) return natural;
-  if (category == TypeCategory::Floating) return com::ToDouble(bound).value_or(natural);
-  const auto integer = ToInteger(bound, category != TypeCategory::Signed);
+  if (CategoryOf(type) == TypeCategory::Floating) return com::ToDouble(bound).value_or(natural);
+  const auto integer = ReadInteger(bound, type);
   return integer ? static_cast<double>(*integer) : natural;
 }
 
 Range ReadRange(const com::Variant& minimum, const com::Variant& maximum, VarType type) {
   const TypeCategory category = CategoryOf(type);
   const Range natural = NaturalBounds(type);
-  Range range{ReadBound(minimum, category, natural.minimum), ReadBound(maximum, category, natural.maximum)};
+  Range range{ReadBound(minimum, type, natural.minimum), ReadBound(maximum, type, natural.maximum)};
   // Texts are checked, so a bound must let its own text pass.
   if (category == TypeCategory::Floating) {
     if (minimum.vt == VT_R4) range.minimum = std::min(range.minimum, AsWritten(minimum.fltVal));
@@ -52,20 +51,14 @@ Range ReadRange(const com::Variant& minimum, const com::Variant& maximum, VarTyp
 
 Range NaturalBounds(VarType type) {
   constexpr double kLargestFloat = 3.4028234663853e+38;
-  switch (type) {
-    case TYPE_DD_FLOAT: return {-kLargestFloat, kLargestFloat};
-    case TYPE_DD_INT8: return SignedBounds(8);
-    case TYPE_DD_INT16: return SignedBounds(16);
-    case TYPE_DD_INT24: return SignedBounds(24);
-    case TYPE_DD_INT32: return SignedBounds(32);
-    case TYPE_DD_UINT8: return UnsignedBounds(8);
-    case TYPE_DD_UINT16:
-    case TYPE_DD_INDEX: return UnsignedBounds(16);
-    case TYPE_DD_UINT24: return UnsignedBounds(24);
-    case TYPE_DD_UINT32:
-    case TYPE_DD_ULONG: return UnsignedBounds(32);
-    default:
-      return CategoryOf(type) == TypeCategory::Text ? Range{0, kLongestText} : Range{-DBL_MAX, DBL_MAX};
+  switch (CategoryOf(type)) {
+    case TypeCategory::Signed:
+    case TypeCategory::Unsigned: {
+      const IntegerWidth width = IntegerWidthOf(type);
+      return {static_cast<double>(width.Minimum()), static_cast<double>(width.Maximum())};
+    }
+    case TypeCategory::Text: return {0, kLongestText};
+    default: return type == TYPE_DD_FLOAT ? Range{-kLargestFloat, kLargestFloat} : Range{-DBL_MAX, DBL_MAX};
   }
 }
 

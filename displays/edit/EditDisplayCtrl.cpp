@@ -28,10 +28,10 @@ com::Variant AsReported(const com::Variant& parsed, const VARIANT& reported, Var
       if (const auto number = com::ToDouble(reported)) return com::Variant(*number);
       break;
     case TypeCategory::Signed:
-      if (const auto number = ToInteger(reported, false)) return com::Variant(static_cast<long>(*number));
+      if (const auto number = ReadInteger(reported, type)) return com::Variant(static_cast<long>(*number));
       break;
     case TypeCategory::Unsigned:
-      if (const auto number = ToInteger(reported, true)) return com::Variant(static_cast<ULONG>(*number));
+      if (const auto number = ReadInteger(reported, type)) return com::Variant(static_cast<ULONG>(*number));
       break;
     case TypeCategory::Text:
       if (const auto text = com::ToText(reported)) return com::Variant(*text);

@@ -13,16 +13,6 @@ namespace displays {
 
 using namespace dispbase;
 
-namespace {
-
-// Bits are bits: a set with the highest one on is a negative number here.
-std::optional<long> ItemValue(const VARIANT& value) {
-  if (const auto number = com::ToLong(value)) return number;
-  return com::ToULong(value);
-}
-
-}  // namespace
-
 CEnumDisplayCtrl::CEnumDisplayCtrl()
     : WithOwnInterface(__uuidof(EnumDisplayCtrl), {IDC_LABEL, IDC_UNIT, IDC_STATUS},
                        {ObserverKind::Unit, ObserverKind::Status, ObserverKind::ValidItems,
@@ -102,7 +92,7 @@ void CEnumDisplayCtrl::ShowItems() {
 void CEnumDisplayCtrl::ShowValue() {
   if (!m_presentation) return;
   const bool isItem = m_presentation->Show(m_value);
-  MarkOutOfRange(m_value && !isItem);
+  MarkOutOfRange(m_hasValue && (!m_value || !isItem));
 }
 
 STDMETHODIMP CEnumDisplayCtrl::SetValidEnumItems(VARIANT items) {
@@ -120,8 +110,11 @@ STDMETHODIMP CEnumDisplayCtrl::SetValidEnumItems(VARIANT items) {
 
 void CEnumDisplayCtrl::OnValue(long, const VARIANT& value) {
   m_missedReport = true;
-  const auto reported = ItemValue(value);
-  if (m_selecting || !reported || reported == m_value) return;
+  // Bits are bits: a set with the highest one on is a negative number here, as the items hold it.
+  const auto number = ReadInteger(value, Accessor().GetVarType());
+  const auto reported = number ? std::optional(static_cast<long>(*number)) : std::nullopt;
+  if (m_selecting || (m_hasValue && reported == m_value)) return;
+  m_hasValue = true;
   m_value = reported;
   AcknowledgeValue();
   ShowValue();
@@ -133,7 +126,10 @@ void CEnumDisplayCtrl::OnStatus(long, Outcome outcome) {
 }
 
 void CEnumDisplayCtrl::OnWriteEnded(Outcome outcome) {
-  if (outcome == Outcome::Succeeded) m_value = m_written;
+  if (outcome == Outcome::Succeeded) {
+    m_hasValue = true;
+    m_value = m_written;
+  }
   ShowValue();
   // A selection that was begun while the write was pending has just been undone.
   if (!m_confirming) EndSelection();
@@ -165,7 +161,8 @@ ui::Result CEnumDisplayCtrl::OnMessage(const ui::Message& message) {
 LRESULT CEnumDisplayCtrl::OnChar(WPARAM character) {
   switch (character) {
     case VK_RETURN:
-      // Boxes that are clear only because no value has come yet do not stand for 0.
+      // Boxes that are clear only because no value has come yet, or none that the type holds, stand for no
+      // value.
       if (m_value || m_selecting) Confirm();
       return TRUE;
     case VK_ESCAPE: Cancel(); return TRUE;

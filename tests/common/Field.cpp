@@ -69,7 +69,7 @@ void Field::LayOut() {
 
 void Field::Disconnect() {
   container->onLayout = nullptr;
-  if (!std::exchange(m_disconnected, true)) control->Disconnect();
+  if (!std::exchange(m_disconnected, true) && control) control->Disconnect();
   if (const auto menu = std::move(m_menu)) m_device.sdk->DDProcessing()->LeaveMenu(menu.Get(), 0);
 }
 

@@ -43,6 +43,30 @@ TEST_F(Accessor, ShowsOnlyTheValidItems) {
   EXPECT_THAT(accessor.Items().Current(), ElementsAre(testing::Field(&EnumItem::value, 1)));
 }
 
+TEST_F(Accessor, ReadsAnItemAtTheWidthOfItsType) {
+  const auto items = [](std::initializer_list<const char*> values) {
+    std::string xml;
+    for (const char* value : values) xml += std::string("<ENUM_ITEM VALUE='") + value + "'/>";
+    return xml;
+  };
+  Read("DD_ENUM32", items({"1", "4294967295"}), "<ENUM ID='1'>One</ENUM><ENUM ID='4294967295'>All</ENUM>");
+  for (const Variant& all : {Variant(4294967295UL), Variant(-1), Variant(4294967295.0)})
+    EXPECT_EQ(accessor.ValueToDisplayText(all), ValueText{L" All"});
+  EXPECT_EQ(accessor.ValueToState(Variant(4294967295UL)), IconState::RedLamp);
+
+  Read("DD_BIT_ENUM32", items({"1", "2147483648"}),
+       "<ENUM ID='1'>low</ENUM><ENUM ID='2147483648'>top</ENUM>");
+  EXPECT_EQ(accessor.ValueToDisplayText(Variant(0x80000001UL)), ValueText{L" top"});
+
+  Read("DD_ENUM8", items({"1", "255"}), "<ENUM ID='1'>One</ENUM><ENUM ID='255'>All</ENUM>");
+  for (const Variant& all : {Variant(255), Variant(-1), Variant(short{-1})})
+    EXPECT_EQ(accessor.ValueToDisplayText(all), ValueText{L" All"});
+  for (const Variant& none : {Variant(4294967295UL), Variant(511), Variant(-1.0)}) {
+    EXPECT_EQ(accessor.ValueToDisplayText(none), (ValueText{L"", false}));
+    EXPECT_EQ(accessor.ValueToState(none), std::nullopt);
+  }
+}
+
 TEST(EnumItems, TheHighestSharedBitNamesABitEnumeration) {
   CEnumItemList list;
   list.SetItems({{L"low", 1}, {L"top", LONG_MIN}, {L"middle", 4}});

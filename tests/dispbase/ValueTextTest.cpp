@@ -51,6 +51,9 @@ TEST(ValueTexts, FormatsAreApplied) {
   ExpectTexts({{TYPE_DD_FLOAT, L".2f", Variant(3.14159f), L"3.14"},
                {TYPE_DD_DOUBLE, L"+08.1lf", Variant(2.0), L"+00002.0"},
                {TYPE_DD_DOUBLE, L".3g", Variant(1234.0), L"1.23e+03"},
+               {TYPE_DD_DOUBLE, L"lg", Variant(1234.5), L"1234.5"},
+               {TYPE_DD_FLOAT, L"%Lg", Variant(0.0009), L"0.0009"},
+               {TYPE_DD_INT32, L"hg", Variant(12345678), L"1.23457e+07"},
                {TYPE_DD_DOUBLE, L"f", Variant(1e10), L"1.000000E+10"},
                {TYPE_DD_INT16_FP, L".1f %%", Variant(7), L"7.0 %"},
                {TYPE_DD_FLOAT, L"d", Variant(41.7), L"42"},
@@ -90,8 +93,40 @@ TEST(ValueTexts, UnsignedValuesAreNeverNegative) {
                {TYPE_DD_UINT16, L"", Variant(short{-1}), L"65535"}});
   for (const double negative : {-5.0, -0.3})
     EXPECT_FALSE(ValueToText(Variant(negative), TYPE_DD_UINT8, {L".1f"}).fitsType);
-  EXPECT_FALSE(ValueToText(Variant(3000000000UL), TYPE_DD_INT32, {L"d"}).fitsType);
-  EXPECT_EQ(ValueToText(Variant(L"many"), TYPE_DD_UINT8, {}), (ValueText{L"many", false}));
+  EXPECT_EQ(ValueToText(Variant(L"many"), TYPE_DD_UINT8, {}), (ValueText{L"", false}));
+}
+
+// The SDK may widen the device's bits with the wrong sign. A double or a text is a number, never bits.
+TEST(ValueTexts, IntegersAreReadAtTheWidthOfTheirType) {
+  ExpectTexts({{TYPE_DD_UINT8, L"", Variant(-1), L"255"},
+               {TYPE_DD_UINT8, L"", Variant(short{-1}), L"255"},
+               {TYPE_DD_UINT8, L"", Variant(-128), L"128"},
+               {TYPE_DD_UINT8, L".1f", Variant(-1), L"255.0"},
+               {TYPE_DD_UINT8, L"X", Variant(-1), L"0xFF"},
+               {TYPE_DD_UINT16, L"", Variant(-2), L"65534"},
+               {TYPE_DD_INDEX, L"", Variant(-1), L"65535"},
+               {TYPE_DD_UINT24, L"", Variant(-1), L"16777215"},
+               {TYPE_DD_INT8, L"", Variant(255), L"-1"},
+               {TYPE_DD_INT8, L"", Variant(-128), L"-128"},
+               {TYPE_DD_INT16, L"", Variant(40000UL), L"-25536"},
+               {TYPE_DD_INT24, L"", Variant(0xFFFFFFUL), L"-1"},
+               {TYPE_DD_INT32, L"d", Variant(3000000000UL), L"-1294967296"},
+               {TYPE_DD_DATE, L"", Variant(-1), L"255.255.2155"}});
+  const std::pair<VarType, Variant> cannotHold[] = {
+      {TYPE_DD_UINT8, Variant(300)},          {TYPE_DD_UINT8, Variant(-129)},
+      {TYPE_DD_UINT8, Variant(-1.0)},         {TYPE_DD_UINT8, Variant(256.0)},
+      {TYPE_DD_UINT8, Variant(L"-1")},        {TYPE_DD_UINT16, Variant(70000UL)},
+      {TYPE_DD_UINT24, Variant(1 << 24)},     {TYPE_DD_INT8, Variant(256)},
+      {TYPE_DD_INT8, Variant(200.0)},         {TYPE_DD_INT16, Variant(-32769)},
+      {TYPE_DD_INT32, Variant(5000000000.0)}, {TYPE_DD_DATE, Variant(L"May")}};
+  for (const auto& [type, value] : cannotHold) {
+    // Under a floating format, a double is a scaled number, which may lie beyond the type.
+    const wchar_t* floating = value.vt == VT_R8 ? L"" : L".1f";
+    for (const wchar_t* format : {L"", L"d", floating}) {
+      EXPECT_EQ(ValueToText(value, type, {format}), (ValueText{L"", false}))
+          << type << testing::PrintToString(format);
+    }
+  }
 }
 
 TEST(ValueTexts, SpecialValuesShowTheIeeeTexts) {

@@ -146,6 +146,19 @@ TEST_F(EditCtrl, AFormatThatCannotBeTypedIsNoError) {
   EXPECT_EQ(State(), kError);
 }
 
+// The SDK widens the device's 255 to a VT_I4 -1.
+TEST_F(EditCtrl, AValueIsShownAndWrittenBackAsItsVariableHoldsIt) {
+  Show("DD_UINT8", -1);
+  EXPECT_EQ(Text(), L"255");
+  EXPECT_EQ(State(), kGood);
+  SetFocus(Edit());
+  PressKey(VK_RETURN);
+  EXPECT_EQ(sdk->TakeWrites(), Calls{"V UI4 255"});
+  sdk->Set(L"V", 300);
+  EXPECT_EQ(Text(), L"");
+  EXPECT_EQ(State(), kError);
+}
+
 TEST_F(EditCtrl, EnterAloneNeverChangesTheValue) {
   ShowNumber();
   Submit(L"1.0625");

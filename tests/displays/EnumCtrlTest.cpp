@@ -245,6 +245,27 @@ TEST_F(EnumCtrl, AValueThatIsNoValidItemMarksNothingAndEnterWritesNothing) {
   }
 }
 
+TEST_F(EnumCtrl, AValueIsReadAtTheWidthOfItsType) {
+  Describe(
+      "<VAR_DEC VAR_ID='V'><DATATYPE SIZE_IN_BIT='8'>DD_ENUM8</DATATYPE><MODIFIER HANDLING='READONLY'/>"
+      "<ENUM_ITEM VALUE='1'/><ENUM_ITEM VALUE='255'/></VAR_DEC>",
+      "<LANG ID='en' DEFAULT='1'><SCOPE ID='GLOBAL'><ID NAME='V'><ENUM ID='1'>One</ENUM>"
+      "<ENUM ID='255'>All</ENUM></ID></SCOPE></LANG>");
+  sdk->Set(L"V", -1);
+  Show(CONTROL_COMBO);
+  EXPECT_THAT(Marked(), ElementsAre(1));
+  EXPECT_EQ(State(), kGood);
+  sdk->Set(L"V", 511);
+  EXPECT_THAT(Marked(), IsEmpty());
+  EXPECT_EQ(State(), kError);
+  SetFocus(Combo());
+  PressKey(VK_RETURN);
+  EXPECT_EQ(ItemCalls(), Calls{kBegin});
+  sdk->Set(L"V", short{1});
+  EXPECT_THAT(Marked(), ElementsAre(0));
+  EXPECT_EQ(State(), kGood);
+}
+
 TEST_F(EnumCtrl, ALetterMarksTheNextItemThatBeginsWithIt) {
   Show(CONTROL_COMBO, {.confirmation = false});
   SetFocus(Combo());
@@ -336,17 +357,27 @@ TEST_F(EnumCtrl, TheSpaceBarChoosesNothingInAComboBox) {
   EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
 }
 
-TEST_F(EnumCtrl, CheckBoxesWriteOnlyTheBitsTheyShow) {
-  sdk->Set(L"V", 0x80000005ul);
+// Bit 31 is no item, and the item 8 is withdrawn.
+TEST_F(EnumCtrl, CheckBoxesChangeOnlyTheBitsThatTheUserChanged) {
+  sdk->Set(L"V", 0x8000000Dul);
+  sdk->Set(L"V", sim::Fact::ValidItems, sim::ValidItems({1, 2, 4}));
   Show(CONTROL_CHECKBOX);
   EXPECT_THAT(Marked(), ElementsAre(0, 2));
   EXPECT_EQ(State(), kGood);
+  SetFocus(Buttons()[0]);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("I4 -2147483635")}));
   Choose(0);
-  Arrow(VK_DOWN);
   Arrow(VK_DOWN);
   PressKey(VK_SPACE);
   PressKey(VK_RETURN);
-  EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("I4 0")}));
+  EXPECT_THAT(Marked(), ElementsAre(1, 2));
+  EXPECT_EQ(ItemCalls(), Calls{Process("I4 -2147483634")});
+  Choose(1);
+  Choose(2);
+  PressKey(VK_RETURN);
+  EXPECT_THAT(Marked(), IsEmpty());
+  EXPECT_EQ(ItemCalls(), Calls{Process("I4 -2147483640")});
 }
 
 TEST_F(EnumCtrl, AReadOnlyFieldShowsItsValueAndTakesNoInput) {

@@ -247,25 +247,27 @@ TEST_F(HeaderField, AStatusVariableDrivesTheLampByValueOrHandling) {
   }
 }
 
-TEST_F(HeaderField, SwitchesOnAndEndsEveryRegistrationInTheOrderOfItsMembers) {
+TEST_F(HeaderField, SwitchesOnItsRegistrationsByKindAndEndsThemInTheOrderOfItsMembers) {
   DescribeDevice({{"ShowCommunicationStatus", "Enabled"}});
   PutInHeader(Create({.id = L"Limit", .controlType = CONTROL_LED_HANDLING}))
       ->SetStatusVarRef(com::Bstr(L"Tag"));
   (*field)->SetIsDeviceStatus(TRUE);
   field->Connect();
-  // The value, then ranges, unit, status, format, label, the status variable, validity, its handling and the
-  // communication.
-  const std::vector<std::string> order = {
-      "Limit:1",  "Limit:7", "Limit:15", "Limit:30", "Limit:10",
-      "Limit:11", "Tag:1",   "Limit:5",  "Tag:6",    "__MVX__LASTCOMMUNICATIONSTATUS:1"};
-  const auto calls = [&](const std::string& operation) {
+  const auto calls = [&](const std::string& operation, const std::vector<std::string>& topics) {
     std::vector<std::string> lines;
-    for (const std::string& topic : order) lines.push_back(operation + " " + topic);
+    for (const std::string& topic : topics) lines.push_back(operation + " " + topic);
     return lines;
   };
-  EXPECT_EQ(sdk->journal.TakeCalls({"Activate"}), calls("Activate"));
+  // The value, then ranges, unit, status, format, label, validity, handling, the status variable and the
+  // communication.
+  EXPECT_EQ(sdk->journal.TakeCalls({"Activate"}),
+            calls("Activate", {"Limit:1", "Limit:7", "Limit:15", "Limit:30", "Limit:10", "Limit:11",
+                               "Limit:5", "Tag:6", "Tag:1", "__MVX__LASTCOMMUNICATIONSTATUS:1"}));
   field->Disconnect();
-  EXPECT_EQ(sdk->journal.TakeCalls({"Unadvise"}), calls("Unadvise"));
+  // The status variable comes before validity.
+  EXPECT_EQ(sdk->journal.TakeCalls({"Unadvise"}),
+            calls("Unadvise", {"Limit:1", "Limit:7", "Limit:15", "Limit:30", "Limit:10", "Limit:11", "Tag:1",
+                               "Limit:5", "Tag:6", "__MVX__LASTCOMMUNICATIONSTATUS:1"}));
 }
 
 }  // namespace

@@ -92,6 +92,21 @@ TEST_F(ValueField, ShowsNoItemThatIsNotValid) {
   EXPECT_EQ(Value(), L" Off");
 }
 
+// Count has 8 bits without a sign.
+TEST_F(ValueField, ShowsAValueAsItsVariableHoldsIt) {
+  sdk->Set(L"Count", Fact::Status, 2);
+  sdk->Set(L"Count", -1);
+  Connect({.id = L"Count"});
+  EXPECT_EQ(Value(), L" 255");
+  EXPECT_EQ(State(), 2);
+  sdk->Set(L"Count", 300);
+  EXPECT_EQ(Value(), L"");
+  EXPECT_EQ(State(), 15);
+  sdk->Set(L"Count", short{-2});
+  EXPECT_EQ(Value(), L" 254");
+  EXPECT_EQ(State(), 2);
+}
+
 TEST_F(ValueField, KeepsTheDevicesLabelAndFormatAcrossALanguageChange) {
   sdk->Set(L"Limit", 12);
   sdk->Set(L"Limit", Fact::Ranges, sim::Ranges({{0, 20}}));
@@ -107,6 +122,18 @@ TEST_F(ValueField, KeepsTheDevicesLabelAndFormatAcrossALanguageChange) {
   SwitchLanguage(L"de");
   EXPECT_THAT((std::array{Label(), Value(), Unit()}), ElementsAre(L"Unten: ", L" 12.0", L"Stunden"));
   EXPECT_EQ(State(), 0);
+}
+
+TEST_F(ValueField, ALanguageChangeWithoutAModelChangesNothing) {
+  sdk->Set(L"Level", Fact::Unit, L"|en|hours|de|Stunden");
+  Connect({.id = L"Level"});
+  SwitchLanguage(L"de");
+  for (IUnknown* other : {static_cast<IUnknown*>(nullptr), sdk->Unknown()})
+    EXPECT_EQ((*field)->OnLanguageIDChange(other), S_OK);
+  EXPECT_THAT((std::array{Label(), Unit()}), ElementsAre(L"Pegel des Tanks: ", L"Stunden"));
+  // The field's model still gives the texts of its tooltips.
+  sdk->Set(L"Level", Fact::Status, sim::Status(1, -17, L"|en|No echo|de|Kein Echo"));
+  EXPECT_EQ(Hover(IDC_STATUS_ICON), L"Error: Kein Echo\r\nError code: -17");
 }
 
 TEST_F(ValueField, InventsNoValue) {

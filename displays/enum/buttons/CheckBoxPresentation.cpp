@@ -8,22 +8,29 @@ bool CheckBoxPresentation::Marks(int index, std::optional<long> value) const {
 }
 
 bool CheckBoxPresentation::Show(std::optional<long> value) {
+  m_shown = value;
   if (!AreMade()) Keep(value);
   for (int index = 0; AreMade() && index < Count(); ++index) ButtonAt(index).SetChecked(Marks(index, value));
   return true;
 }
 
+// A box that was left as it was shown changes nothing, so that Enter alone writes the device's own value. A
+// box that was checked sets all the bits of its item, and it does so after those that were cleared, since
+// items may share bits.
 std::optional<long> CheckBoxPresentation::Chosen() const {
-  long bits = 0;
+  long cleared = 0, set = 0;
   for (int index = 0; index < Count(); ++index) {
-    if (AreMade() ? ButtonAt(index).IsChecked() : Marks(index, Kept())) bits |= Items()[index].value;
+    const bool shown = Marks(index, m_shown);
+    const bool checked = AreMade() ? ButtonAt(index).IsChecked() : shown;
+    if (checked != shown) (checked ? set : cleared) |= Items()[index].value;
   }
-  return bits;
+  return (m_shown.value_or(0) & ~cleared) | set;
 }
 
 bool CheckBoxPresentation::IsOffered(long value, const std::vector<dispbase::EnumItem>& items) const {
-  for (const dispbase::EnumItem& item : items) value &= ~item.value;
-  return value == 0;
+  long changed = value ^ m_shown.value_or(0);
+  for (const dispbase::EnumItem& item : items) changed &= ~item.value;
+  return changed == 0;
 }
 
 void CheckBoxPresentation::Step(int direction) {

@@ -1,4 +1,6 @@
-// A set of bits as a group of check boxes. Bits that no box shows are written as 0.
+// A set of bits as a group of check boxes. A write changes only the bits of the boxes that the user has
+// changed: a bit that no box shows, such as one of an item that the device has withdrawn, stays as the device
+// has it.
 #pragma once
 
 #include "displays/enum/buttons/ButtonGroup.h"
@@ -11,12 +13,15 @@ class CheckBoxPresentation : public ButtonGroup {
 
   bool Show(std::optional<long> value) override;
   std::optional<long> Chosen() const override;
+  // Whether each bit that the value changes belongs to one of these items.
   bool IsOffered(long value, const std::vector<dispbase::EnumItem>& items) const override;
 
  private:
   void Step(int direction) override;
   // Whether the box of this item is checked for the value.
   bool Marks(int index, std::optional<long> value) const;
+
+  std::optional<long> m_shown;  // the device's value that the boxes were last set to
 };
 
 }  // namespace displays
