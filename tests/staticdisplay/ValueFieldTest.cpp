@@ -70,6 +70,14 @@ TEST_F(ValueField, ChecksATextAgainstTheVariablesLength) {
   EXPECT_EQ(State(), 15);
   sdk->Set(L"Tag", L"  A&B ");
   EXPECT_THAT((std::array{Label(), Value()}), ElementsAre(L"Tag & place: ", L" A&&B"));
+
+  // A text of no declared size may be as long as any.
+  sdk->Set(L"Note", std::wstring(8192, L'x'));
+  sdk->Set(L"Note", Fact::Ranges, sim::Ranges({}));
+  Connect({.id = L"Note"});
+  EXPECT_EQ(State(), 0);
+  sdk->Set(L"Note", std::wstring(8193, L'x'));
+  EXPECT_EQ(State(), 15);
 }
 
 TEST_F(ValueField, ShowsNoItemThatIsNotValid) {
