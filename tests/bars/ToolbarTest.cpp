@@ -10,7 +10,10 @@ namespace bars_test {
 namespace {
 
 using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Le;
 
 std::string Row(const std::string& type, const std::string& id, const std::string& action = "",
                 const std::string& parameter = "", int image = 0) {
@@ -155,6 +158,19 @@ TEST_F(Toolbar, LoadingAgainReplacesButtonsAndImagesAndKeepsWhatTheUserUnchecked
   std::filesystem::remove(files.Path() / "icons.bmp");
   LoadDevice();
   EXPECT_EQ(Buttons(Strip()), "500:1 1424:0! 1425:0 | 1426:0 1427:0 1428:0+ 1429:0 501:1");
+}
+
+TEST_F(Toolbar, TheStripFillsItsPaneAndCutsOffNoButton) {
+  // The frame's pane holds the strip's edge and one row of buttons, and no more.
+  constexpr int kPaneHeight = 24;
+  LoadDevice();
+  ui::Move(host.Handle(), {0, 0, 600, kPaneHeight});
+  test::Pump();
+  EXPECT_THAT(ui::RectInParent(Strip()), FieldsAre(0, 0, 600, kPaneHeight));
+  RECT button{};
+  SendMessageW(Strip(), TB_GETRECT, 1424, reinterpret_cast<LPARAM>(&button));
+  MapWindowPoints(Strip(), host.ControlWindow(), reinterpret_cast<POINT*>(&button), 2);
+  EXPECT_THAT(button, FieldsAre(0, Ge(0), Le(600), Le(kPaneHeight)));
 }
 
 TEST_F(Toolbar, TheBottomLeftColourOfAStripIsTransparent) {

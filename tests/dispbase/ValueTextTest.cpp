@@ -70,6 +70,8 @@ TEST(ValueTexts, FormatsAreApplied) {
                {TYPE_DD_INT32, L"X", Variant(-1), L"0xFFFFFFFF"},
                {TYPE_DD_UINT8, L"04x", Variant(171), L"0x00ab"},
                {TYPE_DD_UINT8, L"02Xh", Variant(171), L"ABh"},
+               {TYPE_DD_UINT8, L"#x", Variant(31), L"0x1f"},
+               {TYPE_DD_UINT16, L"#06X", Variant(171), L"0X00AB"},
                {TYPE_DD_VISIBLE_STR, L"d", Variant(L" tag  "), L" tag"},
                {TYPE_DD_PASSWORD, L"", Variant(L"abc "), L"****"},
                {TYPE_DD_FLOAT, L".1f", Variant(), L""}});

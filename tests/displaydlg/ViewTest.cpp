@@ -39,6 +39,18 @@ TEST_F(View, LaysOutWhenActivatedAndWhenAFieldAsks) {
   EXPECT_TRUE(IsWindowVisible(display.Window()));
 }
 
+TEST_F(View, GrantsOnceMoreWhenAFieldAnswersItsGrantWithOtherNeeds) {
+  // Given its widths, the module wants a wider label and more height, which the others are to line up with.
+  probes.onCall = [this](Probe& probe, const std::string& call) {
+    if (probe.id == L"M" && call.starts_with("SetLayout")) probes.sizes[L"M"] = {150, 100, 0, 40};
+    return S_OK;
+  };
+  Open({L"m:M A"});
+  EXPECT_EQ(display.Place(L"M"), "5,10,301,50");
+  EXPECT_EQ(display.Place(L"A"), "5,50,301,70");
+  EXPECT_EQ(Field(L"A").TakeCalls().back(), "SetLayout 150 100 0");
+}
+
 TEST_F(View, PutsUpWithAModuleThatMisbehaves) {
   probes.sizes = {{L"M", {INT_MAX, INT_MAX, INT_MAX, INT_MIN}}};
   probes.onCall = [](Probe& probe, const std::string& call) {

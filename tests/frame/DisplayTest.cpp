@@ -1,4 +1,7 @@
 // What a selection shows: menus, history, navigation buttons, label, validity and write permission.
+#include "interfaces/DisplayDlg.h"
+#include "platform/ax/CompositeControl.h"
+#include "platform/text/Encoding.h"
 #include "tests/frame/FrameTest.h"
 
 namespace frame_test {
@@ -198,6 +201,81 @@ class Permission : public FrameTest {
   bool Writable() const { return !Inputs().empty(); }
 };
 
+// While they live, the frame's displays are stand-ins that note the permission they are told, as
+// "AboutPage 0", and refuse it when their display is the one named.
+class StandInDisplays {
+ public:
+  struct Notes {
+    std::wstring refusing;
+    std::vector<std::string> told;
+  };
+
+  StandInDisplays() {
+    CLSID clsid;
+    com::Check(CLSIDFromProgID(progid::kDisplayDialog, &clsid));
+    com::Check(CoRegisterClassObject(clsid, com::Make<Factory>(notes)->Unknown(), CLSCTX_INPROC_SERVER,
+                                     REGCLS_MULTIPLEUSE, &m_cookie));
+  }
+  StandInDisplays(const StandInDisplays&) = delete;
+  ~StandInDisplays() { CoRevokeClassObject(m_cookie); }
+
+  // Shared with the displays, which the frame may hold longer than this.
+  const std::shared_ptr<Notes> notes = std::make_shared<Notes>();
+
+ private:
+  class StandIn : public com::Extends<ax::CompositeControl, IDisplayDlgControl> {
+   public:
+    static constexpr UINT kDialog = 300;
+    explicit StandIn(std::shared_ptr<Notes> notes)
+        : Extends(__uuidof(DisplayDlgControl), kDialog), m_notes(std::move(notes)) {}
+
+    STDMETHODIMP Initialize(BSTR, BSTR, BSTR display, IUnknown*, IUnknown*, IUnknown*, IUnknown*, long, long,
+                            int, DisplayType) override {
+      m_id = com::Text(display);
+      return S_OK;
+    }
+    STDMETHODIMP SetDTMWriteHandling(long writable) override {
+      m_notes->told.push_back(text::ToUtf8(m_id) + " " + std::to_string(writable));
+      return !m_id.empty() && m_id == m_notes->refusing ? E_FAIL : S_OK;
+    }
+    STDMETHODIMP GetControlWindow(long* window) override {
+      return com::Guard([&] { com::Put(window, ui::ToLong(Handle())); });
+    }
+    STDMETHODIMP Disconnect() override { return S_OK; }
+    STDMETHODIMP Display() override { return S_OK; }
+    STDMETHODIMP OnLanguageIDChange(IUnknown*) override { return S_OK; }
+    STDMETHODIMP SetDisplayStyle(long) override { return S_OK; }
+    STDMETHODIMP OnConnectionStatusChange(BSTR, int) override { return S_OK; }
+    STDMETHODIMP SetFunctionID(int) override { return S_OK; }
+    STDMETHODIMP MouseWheel(int, int) override { return S_OK; }
+    STDMETHODIMP LockGUI() override { return S_OK; }
+    STDMETHODIMP UnlockGUI() override { return S_OK; }
+    STDMETHODIMP SetGenericDtmGuiPtr(IUnknown*) override { return S_OK; }
+    STDMETHODIMP DisplayActivation(long) override { return S_OK; }
+    STDMETHODIMP Reserved15(long) override { return S_OK; }
+    STDMETHODIMP ComputeItemRects() override { return S_OK; }
+    STDMETHODIMP MoveItemWindows() override { return S_OK; }
+
+   private:
+    std::shared_ptr<Notes> m_notes;
+    std::wstring m_id;
+  };
+
+  class Factory : public com::Object<IClassFactory> {
+   public:
+    explicit Factory(std::shared_ptr<Notes> notes) : m_notes(std::move(notes)) {}
+    STDMETHODIMP CreateInstance(IUnknown*, REFIID iid, void** result) override {
+      return com::Make<StandIn>(m_notes)->QueryInterface(iid, result);
+    }
+    STDMETHODIMP LockServer(BOOL) override { return S_OK; }
+
+   private:
+    std::shared_ptr<Notes> m_notes;
+  };
+
+  DWORD m_cookie = 0;
+};
+
 TEST_F(Permission, NeedsAUserLevelAndAnUnlockedDataSet) {
   Start();
   EXPECT_TRUE(Writable());
@@ -255,6 +333,17 @@ TEST_F(Permission, ItsLossHoldsAtOnceWhileTheFrameOrTheDisplayIsInACall) {
   EXPECT_EQ(attempts, 2);
   test::Pump();  // the field with the focus has its item begun, and is rebuilt from the message loop
   EXPECT_FALSE(Writable());
+}
+
+TEST_F(Permission, ADisplayThatRefusesItDoesNotKeepItFromTheOthers) {
+  const StandInDisplays displays;
+  Start();
+  frame.Select("Setup");
+  frame.Select("About");
+  displays.notes->refusing = L"AboutPage";  // the shown one, which is told first
+  displays.notes->told.clear();
+  sdk->Set(sim::kUserLevel, 0);
+  EXPECT_THAT(displays.notes->told, testing::IsSupersetOf({"AboutPage 0", "BasicPage 0", "SetupPage 0"}));
 }
 
 TEST_F(Permission, LockGuiTakesItOnlyWhenTheInitStringSaysAll) {

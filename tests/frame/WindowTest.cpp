@@ -2,6 +2,7 @@
 #include <olectl.h>
 
 #include <filesystem>
+#include <set>
 
 #include "platform/text/Encoding.h"
 #include "platform/ui/Drawing.h"
@@ -121,6 +122,15 @@ TEST_F(Panes, AMenuBarThatComesLaterMovesThePanesDownWithAllTheirPixels) {
   const std::vector<DWORD> shown = Pixels(header);
   RedrawWindow(header, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   EXPECT_TRUE(shown == Pixels(header)) << "parts of the header show what stood there before";
+}
+
+TEST_F(Panes, ALostConnectionLeavesNoValueOnTheScreen) {
+  Start();
+  test::Pump();
+  frame.SetStatus(sim::kDisconnected);
+  test::Pump();
+  const std::vector<DWORD> shown = Pixels(GetParent(frame.Window()));
+  EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 1u) << "the container shows what the frame showed";
 }
 
 TEST_F(Panes, TheTreeTakesAFifthUntilTheUserMovesTheBar) {

@@ -104,6 +104,12 @@ TEST_F(BadInput, FilesThatAreNotWellFormed) {
   ExpectRefusedAsEitherFile(Description("F\xFCllstand"));
   ExpectRefusedAsEitherFile("<?xml version='1.0' encoding='no-such'?>" + whole);
   ExpectRefusedAsEitherFile(std::string("\xFF\xFE\0\0\x01\x02", 6));
+
+  // The box says neither where nor what, so the log does.
+  Write("device.xml", Description("<VAR_DEC VAR_ID='v'>"));
+  Write("texts.xml", LocalizedFile(""));
+  EXPECT_THAT(LogOfFailedInitialize(), HasSubstr(" XMLERROR:  2(99) : expected end of tag 'VAR_DEC'"));
+  EXPECT_EQ(TakeBoxes(), kFatalBox);
 }
 
 TEST_F(BadInput, MissingFiles) {

@@ -62,12 +62,15 @@ TEST_F(ValueField, MarksAValueOutsideTheRanges) {
 }
 
 TEST_F(ValueField, ChecksATextAgainstTheVariablesLength) {
-  sdk->Set(L"Tag", std::wstring(32, L'x'));
-  sdk->Set(L"Tag", Fact::Ranges, sim::Ranges({}));
-  Connect({.id = L"Tag"});
-  EXPECT_EQ(State(), 0);
-  sdk->Set(L"Tag", std::wstring(33, L'x'));
-  EXPECT_EQ(State(), 15);
+  // Tag has 256 bits. A text of no declared size may be as long as any.
+  for (const auto& [id, longest] : {std::pair(L"Note", 8192), std::pair(L"Tag", 32)}) {
+    sdk->Set(id, std::wstring(longest, L'x'));
+    sdk->Set(id, Fact::Ranges, sim::Ranges({}));
+    Connect({.id = id});
+    EXPECT_EQ(State(), 0) << id;
+    sdk->Set(id, std::wstring(longest + 1, L'x'));
+    EXPECT_EQ(State(), 15) << id;
+  }
   sdk->Set(L"Tag", L"  A&B ");
   EXPECT_THAT((std::array{Label(), Value()}), ElementsAre(L"Tag & place: ", L" A&&B"));
 }
