@@ -77,6 +77,25 @@ TEST_F(EnumPopups, WhatChangesNothingLeavesThePopupAlone) {
   EXPECT_FALSE(IsMenu(before));
 }
 
+// The SDK may hand the device's bits with either signedness, and an item of 32 bits is one pattern.
+TEST_F(EnumPopups, AValueIsCheckedWhateverSignednessItsBitsArriveWith) {
+  DescribeBar(Popup("Device", Choice("Wide")));
+  control->Initialize(nullptr, sdk->Unknown(), 2);
+  sdk->Set(L"Wide", Fact::ValidItems, sim::ValidItems({1, -1}));
+  Load();
+  const struct {
+    com::Variant value;
+    const char* bar;
+  } cases[] = {{com::Variant(4294967295UL), "*( low=1324  all=1325+)"},
+               {com::Variant(-1L), "*( low=1324  all=1325+)"},
+               {com::Variant(1UL), "*( low=1324+  all=1325)"},
+               {com::Variant(-1.0), "*( low=1324  all=1325)!"}};
+  for (const auto& [value, bar] : cases) {
+    sdk->Send(L"Wide", Fact::Value, value);
+    EXPECT_EQ(Bar(), bar) << value.vt;
+  }
+}
+
 TEST_F(EnumPopups, AnEntryWritesItsValueOnTheBarsChannel) {
   control->Initialize(nullptr, sdk->Unknown(), 0);
   Load();

@@ -38,16 +38,19 @@ class MenubarFixture : public test::DeviceTest {
     std::string labels =
         test::Labelled("own", "Журнал") +
         "<ID NAME='Unit'><ENUM ID='45'>m</ENUM><ENUM ID='49'>mm</ENUM><ENUM ID='44'>ft</ENUM></ID>"
-        "<ID NAME='Mode'><ENUM ID='0'>off</ENUM><ENUM ID='1'>on</ENUM></ID>";
+        "<ID NAME='Mode'><ENUM ID='0'>off</ENUM><ENUM ID='1'>on</ENUM></ID>"
+        "<ID NAME='Wide'><ENUM ID='1'>low</ENUM><ENUM ID='4294967295'>all</ENUM></ID>";
     for (const char* id : {"Device", "More", "Open", "Lost", "German", "Run", "Units", "Log"})
       labels += test::Labelled(id, id);
-    Describe(test::MainModule("<MODULEMENUBAR>" + Popup("Log", Item("own", "SETLANGUAGE", "ру")) +
-                              "</MODULEMENUBAR>") +
-                 test::Variable("Unit", "DD_ENUM8", 8,
-                                "<ENUM_ITEM VALUE='45'/><ENUM_ITEM VALUE='49'/><ENUM_ITEM VALUE='44'/>") +
-                 test::Variable("Mode", "DD_ENUM8", 8, "<ENUM_ITEM VALUE='0'/><ENUM_ITEM VALUE='1'/>") +
-                 "<MENUBAR>" + rows + "</MENUBAR>",
-             test::English("GLOBAL", labels));
+    Describe(
+        test::MainModule("<MODULEMENUBAR>" + Popup("Log", Item("own", "SETLANGUAGE", "ру")) +
+                         "</MODULEMENUBAR>") +
+            test::Variable("Unit", "DD_ENUM8", 8,
+                           "<ENUM_ITEM VALUE='45'/><ENUM_ITEM VALUE='49'/><ENUM_ITEM VALUE='44'/>") +
+            test::Variable("Mode", "DD_ENUM8", 8, "<ENUM_ITEM VALUE='0'/><ENUM_ITEM VALUE='1'/>") +
+            test::Variable("Wide", "DD_ENUM32", 32, "<ENUM_ITEM VALUE='1'/><ENUM_ITEM VALUE='4294967295'/>") +
+            "<MENUBAR>" + rows + "</MENUBAR>",
+        test::English("GLOBAL", labels));
   }
   HRESULT Load() { return control->LoadDtmMenu(model.Get(), Top(), &height); }
   long Top() const { return ui::ToLong(top.Handle()); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dispbase/value/IntegerWidth.h"
+
 namespace menubar {
 
 bool EnumPopupState::Take(Binding binding, const VARIANT& value) {
@@ -17,7 +19,14 @@ bool EnumPopupState::Take(Binding binding, const VARIANT& value) {
       changed = m_items.SetValidItems(value, dispbase::ConditionalItems::ByValue);
       m_hasItems = m_hasItems || changed;
       break;
-    case Binding::Value: changed = std::exchange(m_value, number) != number; break;
+    case Binding::Value: {
+      // The items hold 32-bit patterns, which the SDK may hand over unsigned.
+      const auto bits =
+          value.vt == VT_EMPTY ? std::nullopt : dispbase::ReadInteger(value, dispbase::IntegerWidth{});
+      const auto pattern = bits ? std::optional(static_cast<long>(static_cast<ULONG>(*bits))) : std::nullopt;
+      changed = std::exchange(m_value, pattern) != pattern;
+      break;
+    }
   }
   return IsReady() != wasReady || (wasReady && changed);
 }
