@@ -54,13 +54,17 @@ void CGuiPanelManager::Create(IUnknown* frame, HWND commandWindow) {
 
 void CGuiPanelManager::SetSDK(const std::wstring& moduleId, long functionId, const std::wstring& initString,
                               com::Ptr<ISDKManager> manager) {
+  if (IsShutDown()) return;
+  // The SDK hears this in its place among the calls of Initialize, also while the frame is at work; only the
+  // objects that the work may be using wait to be replaced.
+  com::Ptr<ISDKDDProcessing> processing;
+  if (manager) manager->GetDDProcessing(processing.Put());
   WhenIdle([=, this] {
     m_session.moduleId = moduleId;
     m_session.functionId = functionId;
     m_session.initString = initString;
     m_session.manager = manager;
-    m_session.processing.Reset();
-    if (manager) manager->GetDDProcessing(m_session.processing.Put());
+    m_session.processing = processing;
   });
 }
 

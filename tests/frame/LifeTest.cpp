@@ -38,15 +38,27 @@ TEST_F(Life, ShutdownBeforeTheTimerStartsNothing) {
 }
 
 TEST_F(Life, InitializeReadsTheDirectoryObservesAndThenReadsTheEnvironment) {
+  const auto calls = [&](std::vector<std::string> more = {}) {
+    more.insert(more.end(), {"Environment", "Directory", "Language", "DDProcessing", "CallFunction"});
+    return sdk->journal.TakeCalls(more);
+  };
   EXPECT_EQ(frame.Initialize(L"LabelModuleID=LabelModule"), S_OK);
-  EXPECT_THAT(sdk->journal.TakeCalls({"Environment", "Directory", "Language", "Advise", "Activate",
-                                      "DDProcessing", "CallFunction"}),
+  EXPECT_THAT(calls({"Advise", "Activate"}),
               ElementsAre("GetEnvironment", "GetDirectory",  // for the splash
                           "Advise __MVX__FDTUserLevel:1", "Activate __MVX__FDTUserLevel:1",
                           "Advise __MVX__DATASETLOCKSTATE:1", "Activate __MVX__DATASETLOCKSTATE:1",
                           "Advise __MVX__DISABLEDFUNCTIONIDS:1", "Activate __MVX__DISABLEDFUNCTIONIDS:1",
                           "GetDDProcessing", "GetEnvironment", "GetDirectory", "GetLanguage",
                           "CallFunction LabelModule"));
+
+  // Also a second one that comes while the frame is at work.
+  frame.WaitForStart();
+  calls();
+  Inside("EnterMenu About", [&] { EXPECT_EQ(frame.Initialize(L"LabelModuleID=LabelModule"), S_OK); });
+  frame.Select("About");
+  EXPECT_THAT(calls(), ElementsAre("GetEnvironment", "GetDirectory", "GetDDProcessing", "GetEnvironment",
+                                   "GetDirectory", "GetLanguage", "CallFunction LabelModule"));
+  EXPECT_EQ(frame.DisplayLabel(), "AboutPage");
 }
 
 TEST_F(Life, ShutdownEndsDisplaysTreeAndMenuBarBeforeItLeavesTheMenusAndEndsTheHeader) {
