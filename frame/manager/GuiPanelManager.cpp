@@ -48,7 +48,8 @@ void CGuiPanelManager::Create(IUnknown* frame, HWND commandWindow) {
   if (IsShutDown()) return;
   m_session.frame = frame;
   m_session.commandWindow = commandWindow;
-  // A later window stays empty: the controls that were started in the first still await their Shutdown.
+  // The window outlives an in-place deactivation. One that is made after Close stays empty: the controls that
+  // were started in the first still await their Shutdown.
   if (!m_startTried) m_panes.Create();
 }
 
