@@ -23,6 +23,12 @@ inline constexpr wchar_t kItemBegunProperty[] = L"ZOLMARETGui.ItemBegun";
 inline constexpr wchar_t kSdkCallsProperty[] = L"ZOLMARETGui.SdkCalls";
 inline constexpr UINT kSdkCallsEnded = WM_APP + 0x4B58;
 
+// A window property of the frame's command window: how many of its fields hold input that their display is
+// not to be left without, a write that the device has not answered yet or what is to follow one. The end of
+// the last is posted as kInputsEnded.
+inline constexpr wchar_t kInputsPendingProperty[] = L"ZOLMARETGui.InputsPending";
+inline constexpr UINT kInputsEnded = WM_APP + 0x4B59;
+
 // IDs of WM_COMMAND, in the whole wParam. A toggle carries its new state in bit 0 of lParam.
 namespace command {
 enum Id : UINT {

@@ -3,12 +3,14 @@
 //
 // The SDK's item is begun when the focus comes and ended when it goes. While a write is pending, the item
 // stays begun; Escape drops only what came after the write, and a focus that has gone meanwhile is followed
-// afterwards. What follows the end of a write waits until the SDK's call that brought it has returned.
+// afterwards. What follows the end of a write waits until the SDK's call that brought it has returned. Until
+// all that is done, the field counts as holding input on the frame's window, and its display is not left.
 #pragma once
 
 #include <optional>
 
 #include "dispbase/writing/InputState.h"
+#include "dispbase/writing/PendingInput.h"
 #include "dispbase/writing/TrackingTip.h"
 #include "dispbase/writing/WritingCtrl.h"
 
@@ -25,6 +27,7 @@ class InputCtrl : public WritingCtrl<Base> {
     m_writePending = false;
     m_writeDue.reset();
     m_followUpDue = false;
+    NotePendingInput();
     m_tip.Hide();
     return Base::Disconnect();
   }
@@ -46,8 +49,9 @@ class InputCtrl : public WritingCtrl<Base> {
     ShowState(IconState::Unknown);
   }
   // What the user confirmed while a call was under way, and what is to follow a write that has ended, are
-  // written while the menu is still entered. What is to follow a write that is still pending goes, since it
-  // may not be written before that write has ended: the device's value comes back.
+  // written while the menu is still entered. The frame waits with leaving until nothing of that is left; in
+  // a container that does not, what is to follow a write that is still pending goes, since it may not be
+  // written before that write has ended: the device's value comes back.
   void FinishInMenu() override {
     if (this->Handle()) KillTimer(this->Handle(), kFollowUpTimer);
     if (const auto due = std::exchange(m_writeDue, std::nullopt)) {
@@ -57,6 +61,7 @@ class InputCtrl : public WritingCtrl<Base> {
     if (!m_writePending && m_followUpDue) FollowUp();
     if (std::exchange(m_writeDue, std::nullopt) || m_writePending) DropInput();
     m_followUpDue = m_left = false;
+    NotePendingInput();
     WritingCtrl<Base>::FinishInMenu();
   }
   ui::Result OnMessage(const ui::Message& message) override {
@@ -111,6 +116,7 @@ class InputCtrl : public WritingCtrl<Base> {
   void Cancel() {
     m_tip.Hide();
     m_writeDue.reset();
+    NotePendingInput();
     // The pending write stays; what was entered after it goes.
     if (m_writePending) return DropLaterInput();
     ShowState(IconState::Restore);
@@ -122,13 +128,14 @@ class InputCtrl : public WritingCtrl<Base> {
     // Confirmed inside another call into the SDK: written once that has returned, unless Escape comes first.
     if (this->PutOff()) {
       m_writeDue = com::Variant(value);
-      return;
+      return NotePendingInput();
     }
     // The permission may have gone since the input began.
     if (!this->IsWritable()) return Cancel();
     m_tip.Hide();
     ShowState(Confirms() ? IconState::InputConfirmed : IconState::Restore);
     m_writePending = true;
+    NotePendingInput();
     const bool wasInside = std::exchange(m_insideWrite, true);
     const bool started = this->StartWrite(value);
     m_insideWrite = wasInside;
@@ -145,6 +152,7 @@ class InputCtrl : public WritingCtrl<Base> {
     ShowState(IconState::Restore);
     OnWriteEnded(outcome);
     m_followUpDue = true;
+    NotePendingInput();
     PostMessageW(this->Handle(), kFollowUp, 0, 0);
   }
   // The result of a write that has ended already says nothing about the next input.
@@ -183,6 +191,10 @@ class InputCtrl : public WritingCtrl<Base> {
     m_followUpDue = false;
     ContinueInput();
     FollowFocus();
+    NotePendingInput();
+  }
+  void NotePendingInput() {
+    m_pendingInput.Set(this->CommandWindow(), m_writePending || m_writeDue || m_followUpDue);
   }
 
   InputState m_state;
@@ -193,6 +205,7 @@ class InputCtrl : public WritingCtrl<Base> {
   bool m_left = false;
   bool m_followUpDue = false;
   std::optional<com::Variant> m_writeDue;
+  PendingInput m_pendingInput;
 };
 
 }  // namespace dispbase

@@ -73,6 +73,8 @@ class CKXGenericDtmGui : public com::Extends<ax::CompositeControl, IKXGenericDtm
   ui::Result OnMessage(const ui::Message& message) override;
   bool PreTranslateAccelerator(MSG& message) override { return m_keyboard.PreTranslate(message); }
   void OnFinalRelease() override;
+  // Its panes are made once, with the start-up, and are to come back with the next activation.
+  bool KeepsWindowWhenDeactivated() const override { return true; }
 
   void ObserveReservedVariables(IUnknown* manager);
   void ScheduleStartUp();

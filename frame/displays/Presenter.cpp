@@ -36,13 +36,15 @@ void Presenter::OpenModule(const std::wstring& moduleId) {
   FinishShowing(moduleId);
 }
 
+void Presenter::TakeFocusFromDisplay() {
+  if (m_panes.displays.CurrentModule() || !ui::Contains(m_panes.displays.Handle(), GetFocus())) return;
+  m_panes.navigation.FocusTree();
+  // A tree that is switched off takes no focus, and the keys would go on working a field that nobody sees.
+  if (ui::Contains(m_panes.displays.Handle(), GetFocus())) SetFocus(m_session.commandWindow);
+}
+
 void Presenter::LeaveDisplay() {
-  // A field ends its input when it loses the focus, and that must happen while its menu is still entered.
-  if (!m_panes.displays.CurrentModule() && ui::Contains(m_panes.displays.Handle(), GetFocus())) {
-    m_panes.navigation.FocusTree();
-    // A tree that is switched off takes no focus, and the keys would go on working a field that nobody sees.
-    if (ui::Contains(m_panes.displays.Handle(), GetFocus())) SetFocus(m_session.commandWindow);
-  }
+  TakeFocusFromDisplay();
   m_panes.displays.DisplayActivation(false);
 }
 

@@ -22,6 +22,8 @@ class Presenter {
   bool IsBusy() const { return m_busy; }
   // The next selection counts even if it is of the same item.
   void ForgetSelection() { m_lastSelection.reset(); }
+  // A field ends its input when it loses the focus, and that must happen while its menu is still entered.
+  void TakeFocusFromDisplay();
 
   // Selects the item to which a button of the navigation bar leads, if any.
   void Navigate(UINT command);

@@ -21,23 +21,51 @@ bool CGuiPanelManager::SdkCallsUnderWay() const {
   return m_session.commandWindow && GetPropW(m_session.commandWindow, kSdkCallsProperty);
 }
 
+bool CGuiPanelManager::InputsPending() const {
+  return m_session.commandWindow && GetPropW(m_session.commandWindow, kInputsPendingProperty);
+}
+
+// A device may answer a write after a long time, and what the user typed meanwhile is written after it. The
+// fields do that when they lose the focus, which the display therefore loses now.
+void CGuiPanelManager::WhenLeavable(std::function<void()> leave) {
+  if (m_leaving.empty() && !InputsPending()) return leave();
+  m_leaving.push_back(std::move(leave));
+  m_presenter.TakeFocusFromDisplay();
+}
+
+void CGuiPanelManager::ResumeLeaving() {
+  if (m_leaving.empty()) return;
+  WhenIdle([this] {
+    while (!m_leaving.empty() && !InputsPending()) {
+      const auto leave = std::move(m_leaving.front());
+      m_leaving.pop_front();
+      com::Guard(leave);
+    }
+  });
+}
+
 void CGuiPanelManager::Create(IUnknown* frame, HWND commandWindow) {
   if (IsShutDown()) return;
   m_session.frame = frame;
   m_session.commandWindow = commandWindow;
-  // A later window stays empty: the controls that were started in the first still await their Shutdown.
+  // The window outlives an in-place deactivation. One that is made after Close stays empty: the controls that
+  // were started in the first still await their Shutdown.
   if (!m_startTried) m_panes.Create();
 }
 
 void CGuiPanelManager::SetSDK(const std::wstring& moduleId, long functionId, const std::wstring& initString,
                               com::Ptr<ISDKManager> manager) {
+  if (IsShutDown()) return;
+  // The SDK hears this in its place among the calls of Initialize, also while the frame is at work; only the
+  // objects that the work may be using wait to be replaced.
+  com::Ptr<ISDKDDProcessing> processing;
+  if (manager) manager->GetDDProcessing(processing.Put());
   WhenIdle([=, this] {
     m_session.moduleId = moduleId;
     m_session.functionId = functionId;
     m_session.initString = initString;
     m_session.manager = manager;
-    m_session.processing.Reset();
-    if (manager) manager->GetDDProcessing(m_session.processing.Put());
+    m_session.processing = processing;
   });
 }
 
@@ -67,6 +95,7 @@ void CGuiPanelManager::StartGui(const std::wstring& directory, HWND progress, st
 
 void CGuiPanelManager::Shutdown() {
   if (std::exchange(m_session.closing, true)) return;
+  m_leaving.clear();
   // Once Shutdown has returned, the SDK hears nothing more from us. So all that speaks to it ends now, also
   // in the middle of other work, which then finds its pieces disconnected; only what that work may still be
   // using waits for its end.
@@ -106,6 +135,7 @@ void CGuiPanelManager::ApplyConnectionStatus() {
   } else if (StopsFunction(m_session.status)) {
     if (!std::exchange(m_disabledByStatus, true)) {
       m_presenter.Disconnect();
+      m_leaving.clear();  // the input has gone with the displays, and Reconnect shows the last one again
       m_bindings.SuspendAll();
       m_presenter.LeaveMenus();
       m_panes.header.Disconnect(true);

@@ -5,6 +5,8 @@
 // frame alive. GuiPanelManager.cpp holds the SDK's requests, Routing.cpp the window messages.
 #pragma once
 
+#include <deque>
+
 #include "frame/displays/Presenter.h"
 #include "frame/manager/CallQueue.h"
 #include "frame/manager/HelpCommands.h"
@@ -45,6 +47,11 @@ class CGuiPanelManager {
 
   // Of the controls and bars, on the command window.
   bool SdkCallsUnderWay() const;
+  bool InputsPending() const;
+  // `leave` leaves the shown display. Besides the work under way it waits for the input that the fields
+  // hold, in order with the others that do. A loss of the connection and Shutdown drop that input instead.
+  void WhenLeavable(std::function<void()> leave);
+  void ResumeLeaving();
   bool StopsFunction(long status) const;
   void ApplyConnectionStatus();
   void ApplyLanguage(const std::wstring& language);
@@ -62,6 +69,7 @@ class CGuiPanelManager {
   HelpCommands m_help{m_session};
 
   std::optional<ItemKey> m_selectionToShow;
+  std::deque<std::function<void()>> m_leaving;  // until the fields' input has ended
   bool m_startTried = false;
   bool m_started = false;
   bool m_statusPending = false;  // it changed before the start

@@ -19,6 +19,7 @@ ui::Result CGuiPanelManager::OnMessage(const ui::Message& message) {
   switch (message.id) {
     case WM_SIZE: m_calls.RunNow([&] { m_panes.LayOut(); }); return 0;
     case kSdkCallsEnded: m_calls.Resume(); return 0;
+    case kInputsEnded: ResumeLeaving(); return 0;
     case WM_COMMAND: return OnCommand(message.wParam, message.lParam);
     case WM_MOUSEWHEEL:
     case WM_KX_FORWARD_MOUSEWHEEL: m_panes.displays.MouseWheel(message.wParam, message.lParam); return 0;
@@ -56,7 +57,9 @@ ui::Result CGuiPanelManager::OnTreeMessage(UINT id, ItemKey key) {
 void CGuiPanelManager::OnSelection(ItemKey key) {
   m_selectionToShow = key;
   auto show = [this] {
-    if (const auto latest = std::exchange(m_selectionToShow, std::nullopt)) m_presenter.Select(*latest);
+    WhenLeavable([this] {
+      if (const auto latest = std::exchange(m_selectionToShow, std::nullopt)) m_presenter.Select(*latest);
+    });
   };
   m_presenter.IsBusy() || SdkCallsUnderWay() ? WhenIdle(show) : AtOnce(show);
 }
@@ -64,7 +67,11 @@ void CGuiPanelManager::OnSelection(ItemKey key) {
 ui::Result CGuiPanelManager::OnCommand(WPARAM id, LPARAM argument) {
   switch (id) {
     case WM_DISPLAYMODULE:
-      if (m_started) WhenIdle([this, moduleId = CommandText(argument)] { m_presenter.OpenModule(moduleId); });
+      if (m_started) {
+        WhenIdle([this, moduleId = CommandText(argument)] {
+          WhenLeavable([=, this] { m_presenter.OpenModule(moduleId); });
+        });
+      }
       return 0;
     case WM_CALLFUNCTION:
       // Not in the queue: the function may run a dialog of its own for as long as it likes.

@@ -38,6 +38,7 @@ void CGuiHeaderHost::InitializeControl() {
   com::Check(header->Initialize(m_session.model.Get(), m_session.manager.Get(), m_session.processing.Get(),
                                 m_online, commandWindow, m_look.leftLogoOnTop, m_look.rightLogoOnTop,
                                 m_look.backgroundColor, com::Bstr(m_moduleId), m_session.functionId));
+  m_connected = true;
   TellMode(*header);
 }
 
@@ -54,15 +55,20 @@ void CGuiHeaderHost::OnConnectionStatusChange() {
   InitializeControl();
 }
 
-// In the mode that it had: whether the connection calls for another is for OnConnectionStatusChange to say.
+// With the fields that the connection that has come back calls for, as the module's references choose them;
+// without references those of the online function. A header that was made anew while the connection was
+// away has its fields already, and OnConnectionStatusChange replaces them when they are the other mode's.
 void CGuiHeaderHost::Connect() {
   const auto header = Control();
-  if (!header) return;
+  if (!header || m_connected) return;
+  m_online = WantsOnline();
   com::Check(header->Connect(m_online));
+  m_connected = true;
   TellMode(*header);
 }
 
 void CGuiHeaderHost::Disconnect(bool mayReconnect) {
+  m_connected = false;
   if (const auto header = Control()) header->Disconnect(mayReconnect);
 }
 

@@ -32,7 +32,8 @@ class CGuiHeaderHost : public PaneHost<IHeaderControl> {
   std::wstring m_moduleId;
   HeaderLook m_look;
   HeaderRefs m_refs;
-  bool m_online = false;  // the fields that the control was initialised for
+  bool m_online = false;     // the fields that the control was initialised for
+  bool m_connected = false;  // it has them
 };
 
 }  // namespace frame

@@ -39,7 +39,10 @@ CompositeControl::CompositeControl(REFCLSID clsid, UINT dialogId) : Extends(clsi
   KeepAliveDuringMessages(*this);
 }
 
-void CompositeControl::OnFinalRelease() { Destroy(); }
+void CompositeControl::OnFinalRelease() {
+  Destroy();
+  m_parking.Destroy();
+}
 
 HWND CompositeControl::SiteWindow() const {
   HWND window = nullptr;
@@ -79,6 +82,8 @@ void CompositeControl::ActivateInPlace() {
     InPlaceDeactivate();
     throw com::Error(E_FAIL);
   }
+  if (const HWND site = SiteWindow(); !created && site && GetParent(Handle()) != site)
+    SetParent(Handle(), site);
   if (const auto site = m_inPlaceSite) {
     const Context context = ContextOf(*site);
     // A site without room yet gives the window its place when it gets some, and until then the window is
@@ -116,25 +121,40 @@ STDMETHODIMP CompositeControl::UIDeactivate() {
 }
 
 STDMETHODIMP CompositeControl::InPlaceDeactivate() {
-  return GuardAlive([&] {
-    UIDeactivate();
-    const auto site = std::move(m_inPlaceSite);
+  return GuardAlive([&] { Deactivate(KeepsWindowWhenDeactivated()); });
+}
+
+void CompositeControl::Deactivate(bool keepWindow) {
+  UIDeactivate();
+  const auto site = std::move(m_inPlaceSite);
+  if (keepWindow) {
+    Park();
+  } else {
     Destroy();
     m_clipped = false;
-    if (site) site->OnInPlaceDeactivate();
-  });
+  }
+  if (site) site->OnInPlaceDeactivate();
+}
+
+void CompositeControl::Park() {
+  if (!Handle()) return;
+  // The site's window would take the focus that a hidden window gives back, and activate the control again.
+  if (ui::Contains(Handle(), GetFocus())) SetFocus(nullptr);
+  ui::Show(Handle(), false);
+  if (!m_parking.Handle()) m_parking.Create({.className = L"Static", .style = WS_POPUP});
+  SetParent(Handle(), m_parking.Handle());
 }
 
 STDMETHODIMP CompositeControl::Close(DWORD saveOption) {
   const auto alive = KeepAlive();
-  InPlaceDeactivate();
+  GuardAlive([&] { Deactivate(false); });
   return EmbeddedObject::Close(saveOption);
 }
 
 STDMETHODIMP CompositeControl::GetWindow(HWND* window) {
   if (!window) return E_POINTER;
-  *window = Handle();
-  return Handle() ? S_OK : E_FAIL;
+  *window = m_inPlaceSite ? Handle() : nullptr;  // not one that is kept out of sight
+  return *window ? S_OK : E_FAIL;
 }
 
 STDMETHODIMP CompositeControl::SetObjectRects(LPCRECT position, LPCRECT clip) {

@@ -4,8 +4,9 @@
 //    public:
 //     CToolbarControl() : Extends(__uuidof(ToolbarControl), kDialogId) {}
 //
-// The window exists from in-place activation to deactivation, and the control lives through each of its
-// messages. An override of OnMessage passes what it leaves unhandled to CompositeControl::OnMessage.
+// The window exists from in-place activation to deactivation, or to Close when the control keeps it, and the
+// control lives through each of its messages. An override of OnMessage passes what it leaves unhandled to
+// CompositeControl::OnMessage.
 #pragma once
 
 #include "platform/ax/EmbeddedObject.h"
@@ -53,6 +54,10 @@ class CompositeControl
   // By default the keys work as in a dialog, and Tab leaves the control after its last item.
   virtual bool PreTranslateAccelerator(MSG& message);
 
+  // Whether the window outlives an in-place deactivation, out of sight, so that the next activation shows it
+  // again as it was. Close and the final release still destroy it.
+  virtual bool KeepsWindowWhenDeactivated() const { return false; }
+
   SIZE NaturalSize() const override { return TemplateSize(); }
   // The container's window; null while the control is not active.
   HWND SiteWindow() const;
@@ -62,12 +67,16 @@ class CompositeControl
   static Context ContextOf(IOleInPlaceSite& site);
 
   void ActivateInPlace();
+  void Deactivate(bool keepWindow);
+  // Hides the window in one of the control's own, where no container's end can destroy it.
+  void Park();
   // Makes this the control to which the container gives its keys; the focus stays where it is.
   void ActivateUi();
   void AnnounceActiveObject(IOleInPlaceSite& site, IOleInPlaceActiveObject* object);
   void ReportFocus(bool hasFocus);
 
   com::Ptr<IOleInPlaceSite> m_inPlaceSite;  // held while in-place active
+  ui::Window m_parking;
   bool m_uiActive = false;
   bool m_clipped = false;
 };

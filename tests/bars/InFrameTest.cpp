@@ -65,6 +65,22 @@ class BarsInFrame : public test::DeviceTest {
     return std::ranges::count(sdk->journal.Calls(), call, &sim::Call::Text) > 0;
   }
 
+  // A module whose header shows the variable Live, 4711, in its area ONLINE, and Saved, 815, in OFFLINE.
+  void DescribeHeader(const std::string& functionIsOnline, const std::string& references) {
+    Describe("<FUNCTION_ID ID='1' IS_ONLINE='" + functionIsOnline +
+             "'><MODULE MOD_REF='Main'/></FUNCTION_ID>"
+             "<MODULE_DEC MOD_ID='Main' MOD_INTEGRATION='MENU'><HEADER_REF " +
+             references +
+             "/><LINK2MODULE FREF='ZOLMARETSim.PlainModule'/></MODULE_DEC>"
+             "<HEADER_AREA USE='ONLINE'><VARIABLE_HEADER STYLEGUIDE_MAPPING='V0H0' VAR_REF='Live' "
+             "ORIGIN='V'/></HEADER_AREA>"
+             "<HEADER_AREA USE='OFFLINE'><VARIABLE_HEADER STYLEGUIDE_MAPPING='V0H0' VAR_REF='Saved' "
+             "ORIGIN='V'/></HEADER_AREA>" +
+             test::Variable("Live", "DD_INT32") + test::Variable("Saved", "DD_INT32"));
+    sdk->Set(L"Live", 4711L);
+    sdk->Set(L"Saved", 815L);
+  }
+
   HWND Header() const { return frame.Controls(progid::kHeader).at(0); }
   std::string HeaderTexts() const {
     std::wstring texts;
@@ -267,17 +283,7 @@ TEST_F(BarsInFrame, AModuleIsWorkedByItsButtonsItsMenuAndItsKeys) {
 
 TEST_F(BarsInFrame, TheHeaderChangesItsFieldsWithTheConnectionWhereTheModuleAsksForIt) {
   // As the echo curve's, but in a function that goes on without a connection.
-  Describe(
-      "<FUNCTION_ID ID='1' IS_ONLINE='FALSE'><MODULE MOD_REF='Main'/></FUNCTION_ID>"
-      "<MODULE_DEC MOD_ID='Main' MOD_INTEGRATION='MENU'><HEADER_REF ONLINE='ONLINE' OFFLINE='OFFLINE'/>"
-      "<LINK2MODULE FREF='ZOLMARETSim.PlainModule'/></MODULE_DEC>"
-      "<HEADER_AREA USE='ONLINE'><VARIABLE_HEADER STYLEGUIDE_MAPPING='V0H0' VAR_REF='Live' "
-      "ORIGIN='V'/></HEADER_AREA>"
-      "<HEADER_AREA USE='OFFLINE'><VARIABLE_HEADER STYLEGUIDE_MAPPING='V0H0' VAR_REF='Saved' "
-      "ORIGIN='V'/></HEADER_AREA>" +
-      test::Variable("Live", "DD_INT32") + test::Variable("Saved", "DD_INT32"));
-  sdk->Set(L"Live", 4711L);
-  sdk->Set(L"Saved", 815L);
+  DescribeHeader("FALSE", "ONLINE='ONLINE' OFFLINE='OFFLINE'");
   frame.Start();
   for (int time = 0; time < 2; ++time) {
     EXPECT_THAT(HeaderTexts(), testing::AllOf(HasSubstr("711"), Not(HasSubstr("815"))));
@@ -289,6 +295,45 @@ TEST_F(BarsInFrame, TheHeaderChangesItsFieldsWithTheConnectionWhereTheModuleAsks
     test::Pump();
   }
 }
+
+// When the connection comes back to an online function, its header has the fields that its references choose
+// for a connected device, and not simply the online ones. They are built once, also when a state in between
+// made the header offline.
+struct Return {
+  const char* name;
+  const char* references;
+  std::vector<long> statuses;  // the last brings the connection back
+  const char* shown;
+  const char* notShown;
+};
+
+class HeaderAtReturn : public BarsInFrame, public testing::WithParamInterface<Return> {};
+
+const Return kReturns[] = {
+    {"OfflineByItsReference", "OFFLINE='OFFLINE'", {sim::kDisconnected, sim::kConnected}, "Saved", "Live"},
+    {"OnlineAfterAnOfflineState",
+     "ONLINE='ONLINE' OFFLINE='OFFLINE'",
+     {1, sim::kDisconnected, sim::kConnected},
+     "Live",
+     "Saved"},
+};
+
+TEST_P(HeaderAtReturn, HasTheFieldsOfItsReferencesBuiltOnce) {
+  DescribeHeader("TRUE", GetParam().references);
+  frame.Start();
+  for (const long status : GetParam().statuses) {
+    sdk->journal.TakeCalls();
+    frame.SetStatus(status);
+    test::Pump();
+  }
+  const auto valueOf = [](const std::string& variable) { return variable == "Live" ? "4711" : "815"; };
+  const std::string texts = HeaderTexts(), notShown = GetParam().notShown;
+  EXPECT_THAT(texts, testing::AllOf(HasSubstr(valueOf(GetParam().shown)), Not(HasSubstr(valueOf(notShown)))));
+  EXPECT_THAT(sdk->journal.TakeCalls({"Advise"}), Not(Contains(HasSubstr("Advise " + notShown + ":"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeaderAtReturn, testing::ValuesIn(kReturns),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BarsInFrame, TheHeaderLearnsOfTheConnectionBeforeTheToolbar) {
   frame.Start(L"", 2);  // the echo curve's header changes its fields with the connection

@@ -181,7 +181,9 @@ TEST_F(EditCtrl, EnterAloneNeverChangesTheValue) {
   EXPECT_THAT(sdk->TakeWrites(), IsEmpty());
 }
 
+// Until then the frame's window counts the field as one whose display is not to be left.
 TEST_F(EditCtrl, APendingWriteIsNotRepeatedAndItsItemEndsAfterIt) {
+  const auto counted = [&] { return GetPropW(field->top.Handle(), kInputsPendingProperty) != nullptr; };
   for (const auto outcome : {sim::Outcome::Success, sim::Outcome::Failure}) {
     ShowNumber();
     AnswerLater(outcome);
@@ -192,13 +194,17 @@ TEST_F(EditCtrl, APendingWriteIsNotRepeatedAndItsItemEndsAfterIt) {
     EXPECT_EQ(Text(), L"8");
     EXPECT_EQ(State(), kConfirmed);
     EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("R8 8")}));
+    EXPECT_TRUE(counted());
     sdk->replies.Deliver();
     EXPECT_EQ(Text(), outcome == sim::Outcome::Success ? L"8.00" : L"1.50");
     EXPECT_EQ(State(), kGood);
     // Only once the SDK's call has returned.
     EXPECT_EQ(ItemCalls(), Calls{});
+    EXPECT_TRUE(counted());
     Pump();
     EXPECT_EQ(ItemCalls(), Calls{kEnd});
+    EXPECT_FALSE(counted());
+    EXPECT_TRUE(FrameGot(kInputsEnded, 0));
   }
 }
 
@@ -353,7 +359,8 @@ TEST_F(EditCtrl, WhatWaitsIsDoneBeforeItsDisplayIsLeft) {
   EXPECT_EQ(leaveDisplay(), (Calls{kBegin, Process("R8 1"), Process("R8 12"), kEnd}));
 }
 
-// Its item ends with the display, also while its write is pending; when the field is back, it begins anew.
+// The frame waits with leaving a display until its fields' writes have ended; a container that does not
+// finds that the item ends with the display, also while its write is pending, and begins anew with it.
 TEST_F(EditCtrl, AWriteThatIsPendingWhenTheDisplayIsLeftLeavesTheFieldWorking) {
   ShowNumber();
   AnswerLater();

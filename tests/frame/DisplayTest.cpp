@@ -196,6 +196,114 @@ TEST_F(Displays, ADisplayOfTwoMenusWritesInTheOneThroughWhichItWasReached) {
                           "BeginItem About/Tag", "ProcessItem About/Tag BSTR x", "EndItem About/Tag"));
 }
 
+// A device answers a write late, and the user may type on and go elsewhere meanwhile. Each way of leaving a
+// display waits for the answer and for what was typed after it, and leaves the menu last.
+enum class Input { Number, Choice, Password };
+enum class Way { TreeRow, NavigationBar, CacheOfOne, ModuleCommand };
+struct Departure {
+  const char* name;
+  Input input;
+  Way way;
+};
+
+class Departing : public FrameTest {
+ protected:
+  // Gives the number of answers that the device then owes, and the calls that are to follow from here.
+  std::pair<int, std::vector<std::string>> Enter(Input input) {
+    auto typeOver = [&](HWND box, const wchar_t* text) {
+      SetFocus(box);
+      SendMessageW(box, EM_SETSEL, 0, -1);
+      test::Type(text);
+    };
+    switch (input) {
+      case Input::Number:
+        Start(L"StartupMenuPath=Main/Setup/Output");
+        sdk->replies.timing = sim::Timing::Later;
+        typeOver(Inputs().at(0), L"7");
+        test::Type(L"3");
+        return {2,
+                {"ProcessItem Output/Damping I4 7", "ProcessItem Output/Damping I4 73",
+                 "EndItem Output/Damping", "LeaveMenu Output", "LeaveMenu Setup"}};
+      case Input::Choice:
+        Start(L"StartupMenuPath=Main/Setup");
+        sdk->replies.timing = sim::Timing::Later;
+        SetFocus(test::Descendants(frame.Display(), L"ComboBox").at(0));
+        test::PressKey(VK_UP);
+        return {1, {"ProcessItem Setup/Mode I4 0", "EndItem Setup/Mode", "LeaveMenu Setup"}};
+      case Input::Password:
+        Start();
+        sdk->replies.timing = sim::Timing::Later;
+        typeOver(Inputs().at(0), L"xyz");
+        test::PressKey(VK_RETURN);
+        test::Type(L"q");  // which waits for Enter
+        return {1, {"ProcessItem Basic/Secret BSTR xyz", "EndItem Basic/Secret", "LeaveMenu Basic"}};
+    }
+    return {};
+  }
+  void Leave(Way way) {
+    switch (way) {
+      case Way::TreeRow:
+      case Way::CacheOfOne: return frame.Select("About");
+      case Way::NavigationBar: frame.Command(command::kGoBack); return;
+      case Way::ModuleCommand: frame.Command(WM_DISPLAYMODULE, L"Plot"); return;
+    }
+  }
+};
+
+class Leaving : public Departing, public testing::WithParamInterface<Departure> {};
+
+const Departure kDepartures[] = {
+    {"ATreeRow", Input::Number, Way::TreeRow},
+    {"TheNavigationBar", Input::Number, Way::NavigationBar},
+    {"TheHistoryOfOne", Input::Number, Way::CacheOfOne},
+    {"AModuleCommand", Input::Number, Way::ModuleCommand},
+    {"AChoice", Input::Choice, Way::TreeRow},
+    {"APassword", Input::Password, Way::TreeRow},
+};
+
+TEST_P(Leaving, WaitsForTheWriteOfAFieldAndForWhatWasTypedAfterIt) {
+  DescribeDevice({{"DisplayConfirmation", "Disabled"},
+                  {"MaxMRUdisplays", GetParam().way == Way::CacheOfOne ? "1" : "10"}});
+  const auto [answers, calls] = Enter(GetParam().input);
+  const HWND left = frame.Display();
+  Leave(GetParam().way);
+  for (int answer = 0; answer < answers; ++answer) {
+    EXPECT_EQ(frame.Display(), left) << answer;
+    sdk->replies.Deliver();
+    test::Pump();
+  }
+  EXPECT_TRUE(test::PumpUntil([&] { return frame.Display() && frame.Display() != left; }));
+  EXPECT_EQ(sdk->journal.TakeCalls({"ProcessItem", "EndItem", "LeaveMenu"}), calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Leaving, testing::ValuesIn(kDepartures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The input goes instead, with its display, when the connection is lost or the frame is shut down; and then
+// nothing reaches the SDK any more.
+TEST_F(Departing, ALossOfTheConnectionOrShutdownDropsWhatWaits) {
+  DescribeDevice({{"DisplayConfirmation", "Disabled"}});
+  Enter(Input::Number);
+  Leave(Way::TreeRow);
+  frame.SetStatus(sim::kDisconnected);
+  sdk->replies.Deliver();
+  test::Pump();
+  frame.SetStatus(sim::kConnected);
+  test::Pump();
+  EXPECT_EQ(frame.DisplayLabel(), "OutputPage");
+  EXPECT_THAT(sdk->journal.TakeCalls({"ProcessItem", "EndItem"}),
+              ElementsAre("ProcessItem Output/Damping I4 7", "EndItem Output/Damping"));
+
+  SetFocus(Inputs().at(0));
+  test::Type(L"41");
+  Leave(Way::TreeRow);
+  frame.Close();
+  sdk->replies.Deliver();
+  test::Pump();
+  EXPECT_THAT(sdk->journal.TakeCalls({"ProcessItem", "EndItem"}),
+              ElementsAre("ProcessItem Output/Damping I4 4", "EndItem Output/Damping"));
+}
+
 class Permission : public FrameTest {
  protected:
   bool Writable() const { return !Inputs().empty(); }

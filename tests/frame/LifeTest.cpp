@@ -38,15 +38,27 @@ TEST_F(Life, ShutdownBeforeTheTimerStartsNothing) {
 }
 
 TEST_F(Life, InitializeReadsTheDirectoryObservesAndThenReadsTheEnvironment) {
+  const auto calls = [&](std::vector<std::string> more = {}) {
+    more.insert(more.end(), {"Environment", "Directory", "Language", "DDProcessing", "CallFunction"});
+    return sdk->journal.TakeCalls(more);
+  };
   EXPECT_EQ(frame.Initialize(L"LabelModuleID=LabelModule"), S_OK);
-  EXPECT_THAT(sdk->journal.TakeCalls({"Environment", "Directory", "Language", "Advise", "Activate",
-                                      "DDProcessing", "CallFunction"}),
+  EXPECT_THAT(calls({"Advise", "Activate"}),
               ElementsAre("GetEnvironment", "GetDirectory",  // for the splash
                           "Advise __MVX__FDTUserLevel:1", "Activate __MVX__FDTUserLevel:1",
                           "Advise __MVX__DATASETLOCKSTATE:1", "Activate __MVX__DATASETLOCKSTATE:1",
                           "Advise __MVX__DISABLEDFUNCTIONIDS:1", "Activate __MVX__DISABLEDFUNCTIONIDS:1",
                           "GetDDProcessing", "GetEnvironment", "GetDirectory", "GetLanguage",
                           "CallFunction LabelModule"));
+
+  // Also a second one that comes while the frame is at work.
+  frame.WaitForStart();
+  calls();
+  Inside("EnterMenu About", [&] { EXPECT_EQ(frame.Initialize(L"LabelModuleID=LabelModule"), S_OK); });
+  frame.Select("About");
+  EXPECT_THAT(calls(), ElementsAre("GetEnvironment", "GetDirectory", "GetDDProcessing", "GetEnvironment",
+                                   "GetDirectory", "GetLanguage", "CallFunction LabelModule"));
+  EXPECT_EQ(frame.DisplayLabel(), "AboutPage");
 }
 
 TEST_F(Life, ShutdownEndsDisplaysTreeAndMenuBarBeforeItLeavesTheMenusAndEndsTheHeader) {
@@ -107,6 +119,36 @@ TEST_F(Life, WithoutAnSdkInitializeAnswersFalse) {
   ExpectNothingLeft(frame);
 }
 
+// The container may take the control out of its place and put it back, and the device is then there as it
+// was, and has been kept current meanwhile.
+TEST_F(Life, AContainerThatDeactivatesAndActivatesAgainSeesTheDeviceAsItWas) {
+  Start();
+  frame.Expand("Basic");
+  frame.Select("About");
+  SetFocus(Inputs().at(0));
+  const HWND window = frame.Window();
+  const auto inPlace = com::Query<IOleInPlaceObject>(frame.module);
+  ASSERT_EQ(inPlace->InPlaceDeactivate(), S_OK);
+  EXPECT_FALSE(IsWindowVisible(window));
+  HWND shown = nullptr;
+  EXPECT_EQ(inPlace->GetWindow(&shown), E_FAIL);
+  // Nothing of the user's stays begun out of sight.
+  EXPECT_THAT(sdk->journal.TakeCalls({"EndItem"}), ElementsAre("EndItem About/Tag"));
+  sdk->Set(L"Level", 5.5);
+  sdk->journal.TakeCalls();
+  ASSERT_EQ(com::Query<IOleObject>(frame.module)
+                ->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, nullptr, 0, nullptr, nullptr),
+            S_OK);
+  test::Pump();
+  EXPECT_EQ(inPlace->GetWindow(&shown), S_OK);
+  EXPECT_EQ(shown, window);
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_EQ(frame.DisplayLabel(), "AboutPage");
+  EXPECT_EQ(frame.Value("Level"), "5.50 m");
+  EXPECT_EQ(ui::ClientRect(window).right, ui::ClientRect(frame.host.Handle()).right);
+  EXPECT_THAT(sdk->journal.TakeCalls(), IsEmpty());
+}
+
 TEST_F(Life, InitializeMayComeBeforeTheWindow) {
   frame.module = com::Create<ISDKModule>(progid::kFrame);
   const auto site = frame.host.Control<IOleObject>();
@@ -127,6 +169,14 @@ TEST_F(Life, RunsInAContainerThatIsNotOurs) {
   const auto module = com::Query<ISDKModule>(container.Control());
   ASSERT_EQ(module->Initialize(com::Bstr(L"Gui"), 1, nullptr, sdk->Unknown()), S_OK);
   EXPECT_TRUE(test::PumpUntil([&] { return !sdk->processing.EnteredMenus().empty(); }));
+  // Also this one may deactivate it and activate it again.
+  const HWND tree = test::Descendants(container.Handle(), L"SysListView32").at(0);
+  ASSERT_EQ(com::Query<IOleInPlaceObject>(module)->InPlaceDeactivate(), S_OK);
+  EXPECT_FALSE(IsWindowVisible(tree));
+  EXPECT_EQ(
+      com::Query<IOleObject>(module)->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, nullptr, 0, nullptr, nullptr),
+      S_OK);
+  EXPECT_TRUE(IsWindowVisible(tree));
   module->Shutdown();
 }
 
