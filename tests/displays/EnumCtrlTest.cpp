@@ -380,6 +380,22 @@ TEST_F(EnumCtrl, CheckBoxesChangeOnlyTheBitsThatTheUserChanged) {
   EXPECT_EQ(ItemCalls(), Calls{Process("I4 -2147483640")});
 }
 
+// A box that stays checked keeps its bits when another box that shares them is cleared.
+TEST_F(EnumCtrl, ACheckBoxKeepsTheBitsThatItSharesWithAClearedOne) {
+  Describe(
+      "<VAR_DEC VAR_ID='V'><DATATYPE SIZE_IN_BIT='8'>DD_BIT_ENUM8</DATATYPE><MODIFIER HANDLING='READONLY'/>"
+      "<ENUM_ITEM VALUE='3'/><ENUM_ITEM VALUE='1'/></VAR_DEC>",
+      "<LANG ID='en' DEFAULT='1'><SCOPE ID='GLOBAL'><ID NAME='V'><ENUM ID='3'>Both</ENUM>"
+      "<ENUM ID='1'>One</ENUM></ID></SCOPE></LANG>");
+  sdk->Set(L"V", 3);
+  Show(CONTROL_CHECKBOX);
+  EXPECT_THAT(Marked(), ElementsAre(0, 1));
+  Choose(0);
+  PressKey(VK_RETURN);
+  EXPECT_THAT(Marked(), ElementsAre(1));
+  EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("I4 1")}));
+}
+
 TEST_F(EnumCtrl, AReadOnlyFieldShowsItsValueAndTakesNoInput) {
   for (const enCtrlType type : {CONTROL_LIST, CONTROL_RADIO, CONTROL_CHECKBOX}) {
     Show(type, {.handling = HANDLING_READ, .confirmation = false});

@@ -14,15 +14,19 @@ bool CheckBoxPresentation::Show(std::optional<long> value) {
   return true;
 }
 
-// A box that was left as it was shown changes nothing, so that Enter alone writes the device's own value. A
-// box that was checked sets all the bits of its item, and it does so after those that were cleared, since
-// items may share bits.
+// A box that was left unchecked as it was shown changes nothing, so that Enter alone writes the device's own
+// value. A checked box sets all the bits of its item, and it does so after those that were cleared, since
+// items may share bits: a box that stays checked keeps its bits when one that shares them is cleared.
 std::optional<long> CheckBoxPresentation::Chosen() const {
   long cleared = 0, set = 0;
   for (int index = 0; index < Count(); ++index) {
     const bool shown = Marks(index, m_shown);
     const bool checked = AreMade() ? ButtonAt(index).IsChecked() : shown;
-    if (checked != shown) (checked ? set : cleared) |= Items()[index].value;
+    if (checked) {
+      set |= Items()[index].value;
+    } else if (shown) {
+      cleared |= Items()[index].value;
+    }
   }
   return (m_shown.value_or(0) & ~cleared) | set;
 }
