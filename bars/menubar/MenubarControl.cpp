@@ -168,6 +168,9 @@ ui::Result CMenubarControl::OnMessage(const ui::Message& message) {
   switch (message.id) {
     case WM_COMMAND: return OnCommand(message);
     case WM_SIZE: m_strip.OnSize(); return 0;
+    case WM_NOTIFY:
+      if (m_tooltips.Answer(*reinterpret_cast<NMHDR*>(message.lParam))) return 0;
+      break;
     case WM_ENTERIDLE: m_extern.Refresh(); break;
     case WM_TIMER:
       if (message.wParam != dispbase::kPutOffTimer) break;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "bars/common/ButtonStrip.h"
+#include "bars/menubar/ButtonTooltips.h"
 #include "bars/menubar/ExternMenu.h"
 #include "bars/menubar/building/MenuBuilder.h"
 #include "bars/menubar/enumeration/MenuParameterObserver.h"
@@ -68,6 +69,7 @@ class CMenubarControl : public com::Extends<ax::CompositeControl, IMenuBarCtrl, 
   std::optional<WPARAM> m_writeDue;  // the command of an entry chosen inside another call into the SDK
   ExternMenu m_extern{m_strip};
   bars::ButtonStrip m_buttons;
+  ButtonTooltips m_tooltips;  // off, since the interface names no module for them
 };
 
 }  // namespace menubar

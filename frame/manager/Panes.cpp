@@ -85,8 +85,8 @@ void Panes::FitNavbar() {
   m_displaySplitter.SetPosition(room - needed);
 }
 
-void Panes::SetMenuHeight(int height) {
-  if (height <= 0 || std::exchange(m_menuHeight, height) == height) return;
+void Panes::SetMenuHeight(std::optional<int> height) {
+  if (!height || std::exchange(m_menuHeight, *height) == *height) return;
   LayOut();
   // The panes move one after the other, each onto the old place of the next, which then takes along pixels
   // that are no longer its own: every pane is painted again, not only the command window.

@@ -32,8 +32,8 @@ class Panes {
   // Makes room for a navigation bar whose logo has changed.
   void FitNavbar();
   void HideNavbar() { m_displaySplitter.ShowOnly(ui::Splitter::Pane::First); }
-  // A height of 0 is no measurement, and changes nothing.
-  void SetMenuHeight(int height);
+  // The height that the bar measured: 0 for a bar without items, which takes no room.
+  void SetMenuHeight(std::optional<int> height);
 
   // Each also sets its toolbar button.
   void ShowTree(bool show);

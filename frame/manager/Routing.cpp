@@ -82,7 +82,8 @@ ui::Result CGuiPanelManager::OnCommand(WPARAM id, LPARAM argument) {
     case WM_LANGUAGECHANGED:
     case WM_SETLANGUAGE: ChangeLanguage(CommandText(argument)); return 0;
     case WM_MENUHEIGHTCHANGED:
-      WhenIdle([=, this] { m_panes.SetMenuHeight(static_cast<int>(argument)); });
+      // Only the bar's load says that it has no items; a notice of 0 changes nothing.
+      if (argument > 0) WhenIdle([=, this] { m_panes.SetMenuHeight(static_cast<int>(argument)); });
       return 0;
     case command::kToggleTree:
     case command::kHideTree: WhenIdle([=, this] { m_panes.ShowTree(IsChecked(argument)); }); return 0;

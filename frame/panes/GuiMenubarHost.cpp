@@ -21,12 +21,13 @@ void CGuiMenubarHost::Disconnect() {
   if (const auto bar = Control()) bar->Disconnect();
 }
 
-int CGuiMenubarHost::LoadDtmMenu() {
-  long height = 0;
+std::optional<int> CGuiMenubarHost::LoadDtmMenu() {
+  constexpr long kNotMeasured = -1;  // the bar leaves the height as it is when it cannot measure itself
+  long height = kNotMeasured;
   if (const auto bar = Control(); bar && !m_session.closing) {
     bar->LoadDtmMenu(m_session.model.Get(), ui::ToLong(m_session.commandWindow), &height);
   }
-  return height;
+  return height >= 0 ? std::optional<int>(height) : std::nullopt;
 }
 
 void CGuiMenubarHost::LoadModuleMenu(const std::wstring& moduleId) {

@@ -1,6 +1,8 @@
 // The pane of the menu bar. A menu that cannot be loaded is simply missing.
 #pragma once
 
+#include <optional>
+
 #include "frame/ModuleResources.h"
 #include "frame/Session.h"
 #include "frame/panes/PaneHost.h"
@@ -15,8 +17,9 @@ class CGuiMenubarHost : public PaneHost<IMenuBarCtrl> {
   void Initialize();
   void Disconnect();
 
-  // Replaces all menus by those of the device. Gives the height of the bar, or 0.
-  int LoadDtmMenu();
+  // Replaces all menus by those of the device. Gives the height that the bar measured, 0 when it has no
+  // items, or nothing when it was not loaded or not measured.
+  std::optional<int> LoadDtmMenu();
   // These add a module's menus: from the description, or from its resource library.
   void LoadModuleMenu(const std::wstring& moduleId);
   void LoadModuleMenu(const ModuleResources& resources);

@@ -3,6 +3,7 @@
 
 #include "bars/header/fields/Claims.h"
 #include "bars/header/layout/HeaderLayout.h"
+#include "bars/menubar/ButtonTooltips.h"
 #include "bars/menubar/building/MenuTree.h"
 #include "bars/menubar/strip/LabelPainter.h"
 #include "bars/toolbar/rules/FunctionGate.h"
@@ -35,6 +36,33 @@ TEST(BarRules, MenuRowsAreNested) {
 
 TEST(BarRules, DrawnLabelsLoseTheirMnemonics) {
   EXPECT_EQ(menubar::WithoutMnemonics(L"&Read && &&&write&"), L"Read & &write");
+}
+
+// Module.rc of this program has the strings 100 and 500.
+TEST(BarRules, TheButtonBarsTooltipsAreTheStringsOfItsModule) {
+  const HINSTANCE program = GetModuleHandleW(nullptr);
+  const struct {
+    HINSTANCE module;
+    UINT code;
+    UINT_PTR control;
+    bool answered;
+    const wchar_t* text;
+  } kCases[] = {
+      {program, TTN_GETDISPINFOW, 100, true, L"Start the curve"},
+      {program, TTN_GETDISPINFOW, 500, true, L"From the resources"},
+      {program, TTN_GETDISPINFOW, 1327, true, L""},
+      {program, TTN_GETDISPINFOW, 0, true, L"as it came"},
+      {nullptr, TTN_GETDISPINFOW, 100, true, L"as it came"},
+      {program, TTN_SHOW, 100, false, L"as it came"},
+  };
+  menubar::ButtonTooltips tooltips;
+  for (const auto& test : kCases) {
+    tooltips.SetModule(test.module);
+    wchar_t given[] = L"as it came";
+    NMTTDISPINFOW request = {.hdr = {.idFrom = test.control, .code = test.code}, .lpszText = given};
+    EXPECT_EQ(tooltips.Answer(request.hdr), test.answered) << &test - kCases;
+    EXPECT_STREQ(request.lpszText, test.text) << &test - kCases;
+  }
 }
 
 TEST(BarRules, FunctionsNeedPermissionConnectionAndNoEntryInTheDisabledIds) {

@@ -124,6 +124,21 @@ TEST_F(Panes, AMenuBarThatComesLaterMovesThePanesDownWithAllTheirPixels) {
   EXPECT_TRUE(shown == Pixels(header)) << "parts of the header show what stood there before";
 }
 
+TEST_F(Panes, TheMenuBarGivesItsRoomBackWhenTheModuleThatFilledItIsLeft) {
+  Start();  // the device has no rows for the bar
+  const HWND header = frame.Controls(progid::kHeader).at(0);
+  const long top = ui::ScreenRect(header).top;
+  for (const char* item : {"About", "Setup"}) {
+    frame.Command(WM_DISPLAYMODULE, L"Plot");
+    ASSERT_TRUE(test::PumpUntil([&] { return ui::ScreenRect(header).top > top; }));
+    frame.Command(WM_MENUHEIGHTCHANGED, LPARAM{0});  // a notice says nothing of the items
+    EXPECT_GT(ui::ScreenRect(header).top, top);
+    frame.Select(item);
+    test::Pump();
+    EXPECT_EQ(ui::ScreenRect(header).top, top) << "an empty band is left above the toolbar";
+  }
+}
+
 TEST_F(Panes, ALostConnectionLeavesNoValueOnTheScreen) {
   Start();
   test::Pump();
