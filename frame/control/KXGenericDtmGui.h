@@ -74,6 +74,14 @@ class CKXGenericDtmGui : public com::Extends<ax::CompositeControl, IKXGenericDtm
   bool PreTranslateAccelerator(MSG& message) override { return m_keyboard.PreTranslate(message); }
   void OnFinalRelease() override;
 
+  // Each request and notice of the SDK is a call into the frame until it returns.
+  template <class Body>
+  HRESULT FromSdk(Body&& body) {
+    return GuardAlive([&] {
+      const CGuiPanelManager::SdkRequest request(m_panels);
+      return body();
+    });
+  }
   void ObserveReservedVariables(IUnknown* manager);
   void ScheduleStartUp();
   void OnStartupTimer();

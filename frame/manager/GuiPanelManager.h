@@ -5,6 +5,7 @@
 // frame alive. GuiPanelManager.cpp holds the SDK's requests, Routing.cpp the window messages.
 #pragma once
 
+#include "dispbase/writing/SdkCall.h"
 #include "frame/displays/Presenter.h"
 #include "frame/manager/CallQueue.h"
 #include "frame/manager/HelpCommands.h"
@@ -14,6 +15,20 @@ namespace frame {
 
 class CGuiPanelManager {
  public:
+  // Stands for one call of the SDK into the frame while it lives. Meanwhile the controls put off what they
+  // would begin or end with the SDK, and the frame what it would begin.
+  class SdkRequest {
+   public:
+    explicit SdkRequest(CGuiPanelManager& panels);
+    SdkRequest(const SdkRequest&) = delete;
+    ~SdkRequest();
+
+   private:
+    CGuiPanelManager& m_panels;
+    dispbase::SdkCall m_call;
+    bool m_onWindow;
+  };
+
   void Create(IUnknown* frame, HWND commandWindow);
   void SetSDK(const std::wstring& moduleId, long functionId, const std::wstring& initString,
               com::Ptr<ISDKManager> manager);
@@ -35,26 +50,36 @@ class CGuiPanelManager {
 
   // For what only asks, or only passes on.
   Panes& GetPanes() { return m_panes; }
+  // The count of the calls under way, which the command window keeps.
+  dispbase::SdkCallCount& SdkCalls() { return m_sdkCalls; }
 
   ui::Result OnMessage(const ui::Message& message);
 
  private:
-  // Both do nothing once Shutdown has come.
+  // All three do nothing once Shutdown has come.
   void WhenIdle(std::function<void()> request);
+  void WhenOutside(std::function<void()> request);
   void AtOnce(const std::function<void()>& request);
+  // What waits is looked at again by a timer too: a call into the frame's tree ends unannounced.
+  void RetryWhileWaiting();
 
   // Of the controls and bars, on the command window.
+  bool ControlsCallsUnderWay() const;
+  // Any call between the SDK and us, in either direction.
   bool SdkCallsUnderWay() const;
   bool StopsFunction(long status) const;
   void ApplyConnectionStatus();
   void ApplyLanguage(const std::wstring& language);
 
   ui::Result OnCommand(WPARAM id, LPARAM argument);
+  void RunFunctionsDue();
   ui::Result OnTreeMessage(UINT id, ItemKey key);
   void OnSelection(ItemKey key);
 
   Session m_session;
-  CallQueue m_calls{[this] { return SdkCallsUnderWay(); }};
+  dispbase::SdkCallCount m_sdkCalls;
+  CallQueue m_calls{
+      {.others = [this] { return ControlsCallsUnderWay(); }, .any = [this] { return SdkCallsUnderWay(); }}};
   Panes m_panes{m_session};
   CGuiPresentationModel m_presentation{m_session};
   TreeBindings m_bindings{m_session, m_presentation};
@@ -62,6 +87,8 @@ class CGuiPanelManager {
   HelpCommands m_help{m_session};
 
   std::optional<ItemKey> m_selectionToShow;
+  std::deque<std::wstring> m_functionsDue;  // by the toolbar
+  int m_ownRequests = 0;                    // the SDK's calls into the frame that count on the command window
   bool m_startTried = false;
   bool m_started = false;
   bool m_statusPending = false;  // it changed before the start

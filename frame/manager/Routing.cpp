@@ -18,7 +18,12 @@ bool IsChecked(LPARAM buttonState) { return (buttonState & TBSTATE_CHECKED) != 0
 ui::Result CGuiPanelManager::OnMessage(const ui::Message& message) {
   switch (message.id) {
     case WM_SIZE: m_calls.RunNow([&] { m_panes.LayOut(); }); return 0;
-    case kSdkCallsEnded: m_calls.Resume(); return 0;
+    case kSdkCallsEnded:
+    case WM_TIMER:
+      if (message.id == WM_TIMER && message.wParam != dispbase::kPutOffTimer) return ui::kUnhandled;
+      m_calls.Resume();
+      RunFunctionsDue();
+      return 0;
     case WM_COMMAND: return OnCommand(message.wParam, message.lParam);
     case WM_MOUSEWHEEL:
     case WM_KX_FORWARD_MOUSEWHEEL: m_panes.displays.MouseWheel(message.wParam, message.lParam); return 0;
@@ -58,18 +63,34 @@ void CGuiPanelManager::OnSelection(ItemKey key) {
   auto show = [this] {
     if (const auto latest = std::exchange(m_selectionToShow, std::nullopt)) m_presenter.Select(*latest);
   };
-  m_presenter.IsBusy() || SdkCallsUnderWay() ? WhenIdle(show) : AtOnce(show);
+  m_presenter.IsBusy() || SdkCallsUnderWay() ? WhenOutside(show) : AtOnce(show);
+}
+
+// Not in the queue: a function may run a dialog of its own for as long as it likes. Like a write, one that
+// the SDK lets through inside another call waits until that has returned.
+void CGuiPanelManager::RunFunctionsDue() {
+  while (!m_functionsDue.empty() && !SdkCallsUnderWay() && !m_calls.IsWaiting()) {
+    const std::wstring function = std::move(m_functionsDue.front());
+    m_functionsDue.pop_front();
+    if (const auto manager = m_session.manager; manager && !IsShutDown()) {
+      const dispbase::SdkCall call(m_session.commandWindow);
+      manager->CallFunction(com::Bstr(function), nullptr);
+    }
+  }
+  RetryWhileWaiting();
 }
 
 ui::Result CGuiPanelManager::OnCommand(WPARAM id, LPARAM argument) {
   switch (id) {
     case WM_DISPLAYMODULE:
-      if (m_started) WhenIdle([this, moduleId = CommandText(argument)] { m_presenter.OpenModule(moduleId); });
+      if (m_started) {
+        WhenOutside([this, moduleId = CommandText(argument)] { m_presenter.OpenModule(moduleId); });
+      }
       return 0;
     case WM_CALLFUNCTION:
-      // Not in the queue: the function may run a dialog of its own for as long as it likes.
       if (const std::wstring function = CommandText(argument); !function.empty() && !IsShutDown()) {
-        if (const auto manager = m_session.manager) manager->CallFunction(com::Bstr(function), nullptr);
+        m_functionsDue.push_back(function);
+        RunFunctionsDue();
       }
       return 0;
     case WM_LANGUAGECHANGED:

@@ -151,9 +151,7 @@ TEST_F(BarsInFrame, AShutdownOrALostConnectionInsideAWriteOfTheMenuEndsTheWriteF
         if (shutdown) {
           sdk->Shutdown(*shown.module);
         } else {
-          sdk->CleanUp("OnConnectionStatusChange", [&] {
-            return shown.module->OnConnectionStatusChange(com::Bstr(L"Bus"), sim::kDisconnected);
-          });
+          sdk->SetConnectionStatus(*shown.module, sim::kDisconnected);
         }
         return S_OK;
       };
