@@ -189,7 +189,10 @@ void CGuiPanelManager::SetWriteHandling(bool writable) {
 }
 
 void CGuiPanelManager::SetDisabledFunctionIDs(const std::wstring& ids) {
-  AtOnce([&] { m_panes.toolbar.SetDisabledFunctionIDs(ids); });
+  AtOnce([&] {
+    m_session.disabledFunctions = ids;
+    m_panes.toolbar.SetDisabledFunctionIDs(ids);
+  });
 }
 
 void CGuiPanelManager::ExpandTreePath(const std::wstring& path) {

@@ -73,6 +73,7 @@ class CGuiPanelManager {
 
   ui::Result OnCommand(WPARAM id, LPARAM argument);
   void RunFunctionsDue();
+  bool MayRunFunction(const std::wstring& function) const;
   ui::Result OnTreeMessage(UINT id, ItemKey key);
   void OnSelection(ItemKey key);
 

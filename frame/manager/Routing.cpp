@@ -1,7 +1,12 @@
 // The messages and commands that the controls send to the frame's window.
+#include <algorithm>
+
+#include "dispbase/writing/FunctionGate.h"
 #include "frame/manager/GuiPanelManager.h"
 #include "interfaces/Messages.h"
+#include "interfaces/ModelRows.h"
 #include "platform/com/Bstr.h"
+#include "platform/com/Table.h"
 
 namespace frame {
 namespace {
@@ -12,6 +17,17 @@ std::wstring CommandText(LPARAM argument) {
 }
 
 bool IsChecked(LPARAM buttonState) { return (buttonState & TBSTATE_CHECKED) != 0; }
+
+// A function that a button of the device's toolbar starts only online. The model knows no button for it in
+// extern-module mode, where the frame has no toolbar of the device.
+bool IsOnlineFunction(IGuiXmlModel* model, const std::wstring& function) {
+  com::Variant table;
+  if (!model || FAILED(model->GetToolbarItems(table.Put()))) return false;
+  const auto rows = com::ReadTable<ToolbarItemRow>(table).value_or(std::vector<ToolbarItemRow>());
+  return std::ranges::any_of(rows, [&](const ToolbarItemRow& row) {
+    return row.action == kFUNCTIONONLINE && row.parameter == function;
+  });
+}
 
 }  // namespace
 
@@ -72,12 +88,21 @@ void CGuiPanelManager::RunFunctionsDue() {
   while (!m_functionsDue.empty() && !SdkCallsUnderWay() && !m_calls.IsWaiting()) {
     const std::wstring function = std::move(m_functionsDue.front());
     m_functionsDue.pop_front();
-    if (const auto manager = m_session.manager; manager && !IsShutDown()) {
+    if (const auto manager = m_session.manager; manager && !IsShutDown() && MayRunFunction(function)) {
       const dispbase::SdkCall call(m_session.commandWindow);
       manager->CallFunction(com::Bstr(function), nullptr);
     }
   }
   RetryWhileWaiting();
+}
+
+// As its button would let it now: what took that away may have come while the function waited.
+bool CGuiPanelManager::MayRunFunction(const std::wstring& function) const {
+  const dispbase::FunctionGate gate = {.writable = m_session.writable,
+                                       .connected = m_session.status == kConnected,
+                                       .disabledIds = m_session.disabledFunctions};
+  const bool online = IsOnlineFunction(m_session.model.Get(), function);
+  return dispbase::IsFunctionEnabled(gate, online ? kFUNCTIONONLINE : kFUNCTION, function);
 }
 
 ui::Result CGuiPanelManager::OnCommand(WPARAM id, LPARAM argument) {

@@ -23,7 +23,9 @@ void CGuiMenubarHost::Disconnect() {
 
 int CGuiMenubarHost::LoadDtmMenu() {
   long height = 0;
-  if (const auto bar = Control(); bar && !m_session.closing) {
+  const auto bar = Control();
+  if (bar && m_session.closing) bar->RemoveModuleMenu(nullptr);
+  if (bar && !m_session.closing) {
     bar->LoadDtmMenu(m_session.model.Get(), ui::ToLong(m_session.commandWindow), &height);
   }
   return height;

@@ -15,7 +15,9 @@ class CGuiMenubarHost : public PaneHost<IMenuBarCtrl> {
   void Initialize();
   void Disconnect();
 
-  // Replaces all menus by those of the device. Gives the height of the bar, or 0.
+  // Replaces all menus by those of the device. Gives the height of the bar, or 0. Once the frame is closing,
+  // the device's are not built again, but the bar lets go of the module's commands, which it would go on
+  // asking and sending after the module's Shutdown.
   int LoadDtmMenu();
   // These add a module's menus: from the description, or from its resource library.
   void LoadModuleMenu(const std::wstring& moduleId);

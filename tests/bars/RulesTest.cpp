@@ -5,8 +5,8 @@
 #include "bars/header/layout/HeaderLayout.h"
 #include "bars/menubar/building/MenuTree.h"
 #include "bars/menubar/strip/LabelPainter.h"
-#include "bars/toolbar/rules/FunctionGate.h"
 #include "bars/toolbar/rules/ToolbarResource.h"
+#include "dispbase/writing/FunctionGate.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(BarRules, DrawnLabelsLoseTheirMnemonics) {
 
 TEST(BarRules, FunctionsNeedPermissionConnectionAndNoEntryInTheDisabledIds) {
   const struct {
-    toolbar::FunctionGate gate;
+    dispbase::FunctionGate gate;
     ActionType action;
     const wchar_t* id;
     bool enabled;
@@ -51,7 +51,7 @@ TEST(BarRules, FunctionsNeedPermissionConnectionAndNoEntryInTheDisabledIds) {
       {{true, true, L"()"}, kFUNCTION, L"", true},    {{true, true, L"(read)"}, kFUNCTION, L"Read", true},
   };
   for (const auto& test : kCases) {
-    EXPECT_EQ(toolbar::IsFunctionEnabled(test.gate, test.action, test.id), test.enabled) << &test - kCases;
+    EXPECT_EQ(dispbase::IsFunctionEnabled(test.gate, test.action, test.id), test.enabled) << &test - kCases;
   }
 }
 

@@ -124,6 +124,28 @@ TEST_F(Modules, AResourceLibraryIsFreedWhenItIsReplacedAndWithItsModule) {
   EXPECT_FALSE(IsLoaded(L"de"));
 }
 
+// The bars let go of a module's commands before it is shut down: what they do meanwhile reaches it no more.
+TEST_F(Modules, NothingOfTheBarsReachesOneAfterItsShutdown) {
+  Start();
+  frame.Command(WM_DISPLAYMODULE, L"Plot");
+  const HWND bar = frame.Controls(progid::kMenuBar).at(0);
+  std::vector<std::string> told;
+  const auto hear = [&] { std::ranges::move(spy.TakeCalls(), std::back_inserter(told)); };
+  sdk->journal.onCall = [&](const sim::Call&) {
+    hear();
+    if (std::ranges::count(told, "Shutdown") > 0) {
+      SendMessageW(bar, WM_ENTERIDLE, 0, 0);
+      SendMessageW(bar, WM_COMMAND, ID_MODULE_GRID, 0);
+    }
+    return S_OK;
+  };
+  sdk->Shutdown(*frame.module);
+  sdk->journal.onCall = nullptr;
+  hear();
+  EXPECT_THAT(told, Contains("Shutdown"));
+  EXPECT_THAT(told, Not(Contains(testing::HasSubstr("after Shutdown"))));
+}
+
 TEST_F(Modules, OneOpenedDuringALockIsLocked) {
   Start();
   sdk->LockGUI(*frame.module, true);
