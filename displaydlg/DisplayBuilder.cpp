@@ -44,7 +44,8 @@ HRESULT DisplayBuilder::Build(const bool& cancelled) {
 
 void DisplayBuilder::ObserveMenu() {
   const DisplayLinks& links = m_context.links;
-  m_menuObserver.Aim(&IStaticStatusCallback::SetMenuItemsExtWindow, m_context.container);
+  m_menuObserver.Aim(m_context.links.commandWindow, &IStaticStatusCallback::SetMenuItemsExtWindow,
+                     m_context.container);
   m_menuObserver.AttachObject(links.menu.Get(), links.manager.Get(), links.channel);
 }
 

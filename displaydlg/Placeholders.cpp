@@ -75,7 +75,8 @@ void Placeholders::AttachTypeObserver(size_t index, const std::wstring& id) {
   record.type = TYPE_UNKNOWN;
   record.typeObserver = std::make_unique<dispbase::CallbackObserver>(dispbase::ObserverKind::Type);
   dispbase::CallbackObserver& observer = *record.typeObserver;
-  observer.Aim(&IStaticStatusCallback::SetTypeWindow, m_context.container, static_cast<long>(index));
+  observer.Aim(m_context.links.commandWindow, &IStaticStatusCallback::SetTypeWindow, m_context.container,
+               static_cast<long>(index));
   observer.Attach(id, m_context.links.manager.Get(), m_context.links.channel);
   observer.SwitchObserver(m_context.links.channel);
 }

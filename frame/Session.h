@@ -31,6 +31,7 @@ struct Session {
   std::wstring language;
   std::wstring busId;
   long status = kDisconnected;
+  std::wstring disabledFunctions;  // as the SDK names them, each in parentheses
   // Of all observers: online for a function that must run online. The start-up run fixes it.
   int channel = dispbase::kOfflineChannel;
   bool writable = true;

@@ -17,17 +17,20 @@ inline constexpr UINT WM_KX_ACTIVATE_MDICHILD = 1570;
 // calls into the SDK, and the rebuild ends the item.
 inline constexpr wchar_t kItemBegunProperty[] = L"ZOLMARETGui.ItemBegun";
 
-// A window property of the frame's command window: how many DD-processing calls its controls and bars have
-// under way. The SDK may let input and reports through inside one, and what they would change in the SDK's
-// menus and items waits for the end of the last; that end is posted as kSdkCallsEnded.
-inline constexpr wchar_t kSdkCallsProperty[] = L"ZOLMARETGui.SdkCalls";
+// The frame's command window counts the calls between the SDK and the frame, its controls and its bars that
+// are under way, in either direction: each is begun and ended with a message sent to it, and it answers the
+// number. The SDK may let input and reports through inside one, and what they would change in the SDK's menus
+// and items waits for the end of the last; that end is posted as kSdkCallsEnded to whoever waits.
 inline constexpr UINT kSdkCallsEnded = WM_APP + 0x4B58;
+inline constexpr UINT kSdkCallBegun = WM_APP + 0x4B59;
+inline constexpr UINT kSdkCallEnded = WM_APP + 0x4B5A;
+inline constexpr UINT kSdkCallsUnderWay = WM_APP + 0x4B5B;
 
 // A window property of the frame's command window: how many of its fields hold input that their display is
 // not to be left without, a write that the device has not answered yet or what is to follow one. The end of
 // the last is posted as kInputsEnded.
 inline constexpr wchar_t kInputsPendingProperty[] = L"ZOLMARETGui.InputsPending";
-inline constexpr UINT kInputsEnded = WM_APP + 0x4B59;
+inline constexpr UINT kInputsEnded = WM_APP + 0x4B5C;
 
 // IDs of WM_COMMAND, in the whole wParam. A toggle carries its new state in bit 0 of lParam.
 namespace command {

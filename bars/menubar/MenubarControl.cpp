@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dispbase/writing/OutgoingCall.h"
+#include "dispbase/writing/SdkCall.h"
 #include "interfaces/Messages.h"
 #include "platform/com/Bstr.h"
 
@@ -156,6 +156,7 @@ STDMETHODIMP CMenubarControl::SetDTMWriteHandling(long bWritable) {
 
 STDMETHODIMP CMenubarControl::OnChange(long handle, VARIANT value) {
   return GuardAlive([&] {
+    const dispbase::SdkCall call(m_strip.CommandWindow());
     const size_t index = static_cast<unsigned long>(handle) / MenuParameterObserver::kIdsPerObserver;
     const size_t binding = static_cast<unsigned long>(handle) % MenuParameterObserver::kIdsPerObserver;
     if (index >= m_observers.size() || binding >= kBindingCount) return;
@@ -174,7 +175,7 @@ ui::Result CMenubarControl::OnMessage(const ui::Message& message) {
     case WM_ENTERIDLE: m_extern.Refresh(); break;
     case WM_TIMER:
       if (message.wParam != dispbase::kPutOffTimer) break;
-      if (!dispbase::OutgoingCall::AnyUnderWay(m_strip.CommandWindow())) {
+      if (!dispbase::SdkCall::AnyUnderWay(m_strip.CommandWindow())) {
         KillTimer(Handle(), dispbase::kPutOffTimer);
         if (const auto command = std::exchange(m_writeDue, std::nullopt)) Write(*command);
       }
@@ -215,7 +216,7 @@ ui::Result CMenubarControl::OnCommand(const ui::Message& message) {
 // The SDK may let the choice through inside a call of a field or of the frame, in which no other call may
 // come: the write waits for its end.
 void CMenubarControl::Write(WPARAM command) {
-  if (dispbase::OutgoingCall::AnyUnderWay(m_strip.CommandWindow())) {
+  if (dispbase::SdkCall::AnyUnderWay(m_strip.CommandWindow())) {
     m_writeDue = command;
     SetTimer(Handle(), dispbase::kPutOffTimer, dispbase::kPutOffRetryMs, nullptr);
     return;

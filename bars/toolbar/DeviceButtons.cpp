@@ -87,10 +87,10 @@ HRESULT DeviceButtons::AddButtons(IGuiXmlModel& model, int position) {
   return result;
 }
 
-void DeviceButtons::UpdateStates(const FunctionGate& gate) {
+void DeviceButtons::UpdateStates(const dispbase::FunctionGate& gate) {
   for (const auto& [command, row] : m_records) {
-    if (!IsFunction(row.action)) continue;
-    m_strip.Enable(static_cast<int>(command), IsFunctionEnabled(gate, row.action, row.parameter));
+    if (!dispbase::IsFunction(row.action)) continue;
+    m_strip.Enable(static_cast<int>(command), dispbase::IsFunctionEnabled(gate, row.action, row.parameter));
   }
 }
 
@@ -100,7 +100,7 @@ bool DeviceButtons::Run(WPARAM command) const {
   const ToolbarItemRow& row = record->second;
   // A module button is named after its module; its parameter is not used.
   if (row.action == kMODULE) bars::PostCommand(m_target, WM_DISPLAYMODULE, row.id);
-  if (IsFunction(row.action)) bars::PostCommand(m_target, WM_CALLFUNCTION, row.parameter);
+  if (dispbase::IsFunction(row.action)) bars::PostCommand(m_target, WM_CALLFUNCTION, row.parameter);
   return true;
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "bars/common/ButtonStrip.h"
-#include "bars/toolbar/rules/FunctionGate.h"
+#include "dispbase/writing/FunctionGate.h"
 #include "interfaces/ModelRows.h"
 
 namespace toolbar {
@@ -20,7 +20,7 @@ class DeviceButtons {
   // The strip was created anew, without our buttons and images.
   void Forget();
 
-  void UpdateStates(const FunctionGate& gate);
+  void UpdateStates(const dispbase::FunctionGate& gate);
   // False unless the command is that of one of these buttons.
   bool Run(WPARAM command) const;
   // The GUI label of the button's tooltip; empty when it has none.

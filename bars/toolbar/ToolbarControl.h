@@ -59,7 +59,7 @@ class CToolbarControl : public com::Extends<ax::CompositeControl, IToolbarContro
   std::map<WPARAM, std::wstring> m_labelIds;
 
   DeviceButtons m_device{m_strip};
-  FunctionGate m_gate;
+  dispbase::FunctionGate m_gate;
 
   bars::CommandTarget m_module;
   bool m_moduleMode = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dispbase/tooltip/StateReport.h"
+#include "dispbase/writing/SdkCall.h"
 #include "platform/com/Bstr.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Drawing.h"
@@ -174,7 +175,10 @@ STDMETHODIMP CParameterCtrl::OnLanguageIDChange(IUnknown* model) {
 }
 
 STDMETHODIMP CParameterCtrl::OnChange(long handle, VARIANT value) {
-  return GuardAlive([&] { OnValue(handle, value); });
+  return GuardAlive([&] {
+    const SdkCall call(CommandWindow());
+    OnValue(handle, value);
+  });
 }
 
 void CParameterCtrl::ObserveValueOf(const std::wstring& id, CBaseDtmObject& observer) {
@@ -195,16 +199,21 @@ HRESULT CParameterCtrl::Aim(ObserverKind kind) {
   using Callback = IStaticStatusCallback;
   CallbackObserver& observer = Observer(kind);
   switch (kind) {
-    case ObserverKind::Unit: return observer.Aim(&IStaticUnitCallback::SetUnitWindow, Unknown());
-    case ObserverKind::Ranges: return observer.Aim(&Callback::SetRangesWindow, Unknown());
-    case ObserverKind::Status: return observer.Aim(&Callback::SetStatusWindow, Unknown());
-    case ObserverKind::Format: return observer.Aim(&Callback::SetFormatWindow, Unknown());
-    case ObserverKind::LabelRef: return observer.Aim(&Callback::SetLabelRefWindow, Unknown());
-    case ObserverKind::ValidItems: return observer.Aim(&Callback::SetEnumWindow, Unknown());
-    case ObserverKind::ExtValidItems: return observer.Aim(&Callback::SetExtEnumWindow, Unknown());
-    case ObserverKind::Handling: return observer.Aim(&Callback::SetTransparentObserverWindow, Unknown(), 0);
+    case ObserverKind::Unit:
+      return observer.Aim(CommandWindow(), &IStaticUnitCallback::SetUnitWindow, Unknown());
+    case ObserverKind::Ranges: return observer.Aim(CommandWindow(), &Callback::SetRangesWindow, Unknown());
+    case ObserverKind::Status: return observer.Aim(CommandWindow(), &Callback::SetStatusWindow, Unknown());
+    case ObserverKind::Format: return observer.Aim(CommandWindow(), &Callback::SetFormatWindow, Unknown());
+    case ObserverKind::LabelRef:
+      return observer.Aim(CommandWindow(), &Callback::SetLabelRefWindow, Unknown());
+    case ObserverKind::ValidItems: return observer.Aim(CommandWindow(), &Callback::SetEnumWindow, Unknown());
+    case ObserverKind::ExtValidItems:
+      return observer.Aim(CommandWindow(), &Callback::SetExtEnumWindow, Unknown());
+    case ObserverKind::Handling:
+      return observer.Aim(CommandWindow(), &Callback::SetTransparentObserverWindow, Unknown(), 0);
     case ObserverKind::Validity:
-      return observer.Aim(&Callback::SetValidityWindow, Unknown(), com::Bstr(Parameter().id));
+      return observer.Aim(CommandWindow(), &Callback::SetValidityWindow, Unknown(),
+                          com::Bstr(Parameter().id));
     default: return E_INVALIDARG;
   }
 }

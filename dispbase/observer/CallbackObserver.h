@@ -1,7 +1,9 @@
 // A registration together with its sink, one of the callback objects of the static display server:
 //
-//   m_handling.Aim(&IStaticStatusCallback::SetHandlingWindow, Unknown(), com::Bstr(id));
+//   m_handling.Aim(CommandWindow(), &IStaticStatusCallback::SetHandlingWindow, Unknown(), com::Bstr(id));
 //   m_handling.Attach(id, manager, channel);
+//
+// The notifications through the callback count as the SDK's calls on the command window that is given.
 //
 // Disconnect and the destructor take the target from the callback, so that a late notification reaches
 // nothing.
@@ -11,6 +13,7 @@
 
 #include "dispbase/observer/BaseDtmObject.h"
 #include "dispbase/observer/CallbackFactories.h"
+#include "interfaces/CountedCallback.h"
 #include "interfaces/ProgIds.h"
 #include "interfaces/StaticDisplay.h"
 
@@ -31,14 +34,17 @@ class CallbackObserver : public CBaseDtmObject {
   // Creates the callback that has this setter, unless one is held already, and calls the setter.
   // Gives the result of the creation; without a callback, Attach registers nothing.
   template <class Callback, class... Extra>
-  HRESULT Aim(HRESULT (STDMETHODCALLTYPE Callback::*setter)(IUnknown*, Extra...), IUnknown* target,
-              std::type_identity_t<Extra>... extra) {
+  HRESULT Aim(HWND commandWindow, HRESULT (STDMETHODCALLTYPE Callback::*setter)(IUnknown*, Extra...),
+              IUnknown* target, std::type_identity_t<Extra>... extra) {
     if (HasCallback()) return S_OK;
     const auto factories = CallbackFactories::Shared();
     com::Ptr<Callback> callback;
     const HRESULT result =
         factories->Create(detail::ProgIdOf(callback.Get()), __uuidof(Callback), callback.PutVoid());
     if (FAILED(result)) return result;
+    if (const auto counted = com::Query<ICountedCallback>(callback)) {
+      counted->CountCallsOn(reinterpret_cast<LONG_PTR>(commandWindow));
+    }
     com::Check((callback.Get()->*setter)(target, extra...));
     m_factories = factories;
     m_callback = callback;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "dispbase/writing/SdkCall.h"
 #include "interfaces/Sdk.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Object.h"
@@ -66,6 +67,7 @@ class WithAsyncStatus : public com::Extends<Base, ISDKAsyncStatus> {
   // A result that is no boolean does not confirm anything.
   STDMETHODIMP OnResultObject(VARIANT result) override {
     return this->GuardAlive([&] {
+      const SdkCall call(this->CommandWindow());
       m_result = com::ToBool(result).value_or(false);
       OnResult();
     });

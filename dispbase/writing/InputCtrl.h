@@ -184,7 +184,7 @@ class InputCtrl : public WritingCtrl<Base> {
   // early.
   void FollowUp() {
     if (!m_followUpDue || m_writePending) return;
-    if (m_insideWrite || OutgoingCall::AnyUnderWay()) {
+    if (m_insideWrite || SdkCall::AnyUnderWay()) {
       SetTimer(this->Handle(), kFollowUpTimer, kFollowUpRetryMs, nullptr);
       return;
     }

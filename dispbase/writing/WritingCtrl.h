@@ -5,7 +5,7 @@
 
 #include "dispbase/control/ParameterCtrl.h"
 #include "dispbase/writing/AsyncStatus.h"
-#include "dispbase/writing/OutgoingCall.h"
+#include "dispbase/writing/SdkCall.h"
 #include "interfaces/Messages.h"
 
 namespace dispbase {
@@ -53,7 +53,7 @@ class WritingCtrl : public WithAsyncStatus<Base> {
   // user's input through; what that would begin or end then waits for the call's end, and follows the focus
   // as it is then (SyncWithFocus).
   bool PutOff() {
-    if (!OutgoingCall::AnyUnderWay(this->CommandWindow())) return false;
+    if (!SdkCall::AnyUnderWay(this->CommandWindow())) return false;
     if (this->Handle()) SetTimer(this->Handle(), kPutOffTimer, kPutOffRetryMs, nullptr);
     return true;
   }
@@ -78,7 +78,7 @@ class WritingCtrl : public WithAsyncStatus<Base> {
   ui::Result OnMessage(const ui::Message& message) override {
     const bool isRetry = message.id == WM_TIMER && message.wParam == kPutOffTimer;
     if (!isRetry) return WithAsyncStatus<Base>::OnMessage(message);
-    if (!OutgoingCall::AnyUnderWay(this->CommandWindow())) {
+    if (!SdkCall::AnyUnderWay(this->CommandWindow())) {
       KillTimer(this->Handle(), kPutOffTimer);
       SyncWithFocus();
     }
@@ -87,7 +87,7 @@ class WritingCtrl : public WithAsyncStatus<Base> {
 
   void BeginMethod() {
     if (!this->IsDisplayActive() || PutOff()) return;
-    const OutgoingCall call(this->CommandWindow());
+    const SdkCall call(this->CommandWindow());
     // Marked first: the SDK may call back inside BeginItem.
     const HWND window = this->Handle();
     const bool begun = window && GetPropW(window, kItemBegunProperty);
@@ -101,14 +101,14 @@ class WritingCtrl : public WithAsyncStatus<Base> {
   }
   // Hands the value to the SDK, with this control as the status sink. False when the write did not start.
   bool StartWrite(const VARIANT& value) {
-    const OutgoingCall call(this->CommandWindow());
+    const SdkCall call(this->CommandWindow());
     this->SetStatus(async_status::kStarted);
     return this->Accessor().WriteVariant(value, this->Channel(), this->Unknown());
   }
 
  private:
   void EndItem() {
-    const OutgoingCall call(this->CommandWindow());
+    const SdkCall call(this->CommandWindow());
     this->Accessor().EndMethod(this->Channel());
     if (this->Handle()) RemovePropW(this->Handle(), kItemBegunProperty);
   }

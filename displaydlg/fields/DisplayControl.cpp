@@ -163,10 +163,12 @@ void CDisplayControl::Connect() {
 void CDisplayControl::Observe() {
   const DisplayLinks& links = m_context.links;
   const Bstr id(m_row.id);
-  Check(m_validity.Aim(&IStaticValidityCallback::SetControlWindow, m_context.container, id));
+  Check(m_validity.Aim(m_context.links.commandWindow, &IStaticValidityCallback::SetControlWindow,
+                       m_context.container, id));
   m_validity.Attach(m_row.id, links.manager.Get(), links.channel);
   if (m_types.handling != kCONDITIONAL) return;
-  Check(m_handling.Aim(&IStaticStatusCallback::SetHandlingWindow, m_context.container, id));
+  Check(m_handling.Aim(m_context.links.commandWindow, &IStaticStatusCallback::SetHandlingWindow,
+                       m_context.container, id));
   m_handling.Attach(m_row.id, links.manager.Get(), links.channel);
 }
 

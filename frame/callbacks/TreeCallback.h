@@ -1,6 +1,7 @@
 // What the callbacks of a tree item have in common: the item, and the tree that shows it.
 #pragma once
 
+#include "dispbase/writing/SdkCall.h"
 #include "interfaces/Frame.h"
 #include "interfaces/Navigation.h"
 #include "interfaces/Sdk.h"
@@ -19,10 +20,12 @@ class TreeCallback : public com::Object<Own, Sink> {
   }
 
  protected:
-  // Runs `update`, unless no tree is held. What the tree does then may release this object.
+  // Runs `update`, unless no tree is held. What the tree does then may release this object. It is the SDK's
+  // call into the frame, which the frame alone hears of: the tree tells only the frame what has changed.
   template <class Update>
   HRESULT TellTree(Update&& update) {
     return this->GuardAlive([&] {
+      const dispbase::SdkCall call(nullptr);
       if (const auto tree = m_tree) com::Check(update(*tree));
     });
   }

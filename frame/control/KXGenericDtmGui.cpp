@@ -46,7 +46,7 @@ void CKXGenericDtmGui::OnInitDialog() {
 
 STDMETHODIMP CKXGenericDtmGui::Initialize(BSTR moduleId, long functionId, BSTR initString,
                                           IUnknown* manager) {
-  return GuardAlive([&] {
+  return FromSdk([&] {
     const auto sdk = com::Query<ISDKManager>(manager);
     if (m_panels.IsShutDown()) return E_UNEXPECTED;
     const auto closed = [this] { return m_panels.IsShutDown(); };
@@ -62,7 +62,13 @@ STDMETHODIMP CKXGenericDtmGui::Initialize(BSTR moduleId, long functionId, BSTR i
     if (!environment.directory.empty() && !m_panels.IsShutDown()) {
       const InitSettings settings = ReadInitSettings(com::Text(initString));
       m_lockAll |= settings.lockAll;
-      if (!settings.labelModuleId.empty()) sdk->CallFunction(com::Bstr(settings.labelModuleId), this);
+      // Not inside a call of ours through which the SDK let this Initialize in: it refuses a function there.
+      if (!settings.labelModuleId.empty()) {
+        m_panels.WhenIdle([this, sdk, id = settings.labelModuleId] {
+          const dispbase::SdkCall call(Handle());
+          sdk->CallFunction(com::Bstr(id), this);
+        });
+      }
     }
     ScheduleStartUp();
     return environment.directory.empty() ? S_FALSE : S_OK;
@@ -101,7 +107,7 @@ void CKXGenericDtmGui::OnStartupTimer() {
 }
 
 STDMETHODIMP CKXGenericDtmGui::Shutdown() {
-  return GuardAlive([&] {
+  return FromSdk([&] {
     if (m_panels.IsShutDown()) return;
     if (Handle()) KillTimer(Handle(), kStartUpTimer);
     for (auto& observer : m_observers) {
@@ -113,11 +119,11 @@ STDMETHODIMP CKXGenericDtmGui::Shutdown() {
 }
 
 STDMETHODIMP CKXGenericDtmGui::OnConnectionStatusChange(BSTR busId, long status) {
-  return GuardAlive([&] { m_panels.OnConnectionStatusChange(com::Text(busId), status); });
+  return FromSdk([&] { m_panels.OnConnectionStatusChange(com::Text(busId), status); });
 }
 
 STDMETHODIMP CKXGenericDtmGui::SetLanguage(BSTR language) {
-  return GuardAlive([&] { m_panels.ChangeLanguage(ui::TextOrResource(language)); });
+  return FromSdk([&] { m_panels.ChangeLanguage(ui::TextOrResource(language)); });
 }
 
 STDMETHODIMP CKXGenericDtmGui::Navigate(BSTR path) {
@@ -125,7 +131,7 @@ STDMETHODIMP CKXGenericDtmGui::Navigate(BSTR path) {
 }
 
 HRESULT CKXGenericDtmGui::SetLocked(bool locked) {
-  return GuardAlive([&] {
+  return FromSdk([&] {
     m_guiLocked = locked && m_lockAll;
     m_panels.SetLocked(locked, m_lockAll);
     m_panels.SetWriteHandling(IsWritable());
@@ -133,7 +139,7 @@ HRESULT CKXGenericDtmGui::SetLocked(bool locked) {
 }
 
 STDMETHODIMP CKXGenericDtmGui::OnChange(long handle, VARIANT value) {
-  return GuardAlive([&] {
+  return FromSdk([&] {
     com::Variant converted;
     com::Check(
         com::ChangeType(com::Variant(value), handle == kDisabledFunctions ? VT_BSTR : VT_I4, converted));
@@ -149,28 +155,28 @@ STDMETHODIMP CKXGenericDtmGui::OnChange(long handle, VARIANT value) {
 }
 
 STDMETHODIMP CKXGenericDtmGui::OnResultObject(VARIANT result) {
-  return GuardAlive([&] { m_panels.SetLabelModule(com::Query<ISDKLabelModule>(com::ToObject(result))); });
+  return FromSdk([&] { m_panels.SetLabelModule(com::Query<ISDKLabelModule>(com::ToObject(result))); });
 }
 
 STDMETHODIMP CKXGenericDtmGui::NotifyModules(long first, long second) {
-  return GuardAlive([&] { m_panels.GetPanes().displays.NotifyModules(first, second); });
+  return FromSdk([&] { m_panels.GetPanes().displays.NotifyModules(first, second); });
 }
 
 STDMETHODIMP CKXGenericDtmGui::QueryModules(long question, long* answer) {
-  return GuardAlive([&] {
+  return FromSdk([&] {
     if (answer) *answer = m_panels.GetPanes().displays.QueryModules(question);
   });
 }
 
 STDMETHODIMP CKXGenericDtmGui::QueryModuleState(long* answer) {
-  return GuardAlive([&] {
+  return FromSdk([&] {
     if (answer) *answer = m_panels.GetPanes().displays.QueryModuleState();
   });
 }
 
 STDMETHODIMP CKXGenericDtmGui::GetHostedModules(VARIANT* modules) {
   if (!modules) return E_POINTER;
-  return GuardAlive([&] {
+  return FromSdk([&] {
     const std::vector<com::Variant> hosted = m_panels.GetPanes().displays.HostedModules();
     if (hosted.empty()) return E_FAIL;
     com::Put(modules, com::MakeList(hosted));
@@ -187,6 +193,7 @@ STDMETHODIMP CKXGenericDtmGui::OnAmbientPropertyChange(DISPID property) {
 }
 
 ui::Result CKXGenericDtmGui::OnMessage(const ui::Message& message) {
+  if (const auto counted = m_panels.SdkCalls().OnMessage(Handle(), message)) return counted;
   CompositeControl::OnMessage(message);
   const auto first = reinterpret_cast<HWND>(message.wParam);
   const auto second = reinterpret_cast<HWND>(message.lParam);
@@ -201,7 +208,10 @@ ui::Result CKXGenericDtmGui::OnMessage(const ui::Message& message) {
     case WM_KX_ACTIVATE_MDICHILD:
       if (!m_keyboard.IsMovingFocus()) ActivateMdiChildAround(SiteWindow());
       return 0;
-    case WM_TIMER: OnStartupTimer(); return 0;
+    case WM_TIMER:
+      if (message.wParam != kStartUpTimer) return m_panels.OnMessage(message);
+      OnStartupTimer();
+      return 0;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC: return m_background.Paint(reinterpret_cast<HDC>(message.wParam));
     default: return m_panels.OnMessage(message);

@@ -76,6 +76,14 @@ class CKXGenericDtmGui : public com::Extends<ax::CompositeControl, IKXGenericDtm
   // Its panes are made once, with the start-up, and are to come back with the next activation.
   bool KeepsWindowWhenDeactivated() const override { return true; }
 
+  // Each request and notice of the SDK is a call into the frame until it returns.
+  template <class Body>
+  HRESULT FromSdk(Body&& body) {
+    return GuardAlive([&] {
+      const CGuiPanelManager::SdkRequest request(m_panels);
+      return body();
+    });
+  }
   void ObserveReservedVariables(IUnknown* manager);
   void ScheduleStartUp();
   void OnStartupTimer();

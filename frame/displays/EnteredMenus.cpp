@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dispbase/writing/OutgoingCall.h"
+#include "dispbase/writing/SdkCall.h"
 #include "platform/com/Bstr.h"
 
 namespace frame {
@@ -11,7 +11,7 @@ void EnteredMenus::Enter(const std::vector<std::wstring>& path) {
   const size_t common = std::ranges::mismatch(m_path, path).in1 - m_path.begin();
   const auto processing = m_session.processing;
   // A field that the SDK's reports rebuild in between, and that gets the focus, begins its item afterwards.
-  const dispbase::OutgoingCall call(m_session.commandWindow);
+  const dispbase::SdkCall call(m_session.commandWindow);
   // Each is off the path before it is left, since Shutdown inside the call leaves the rest.
   while (m_path.size() > common) {
     const auto menu = MenuObject(m_path.back());

@@ -140,8 +140,8 @@ void Presenter::OnLanguageChange() {
 }
 
 void Presenter::Disconnect() {
-  m_disconnected = true;
-  m_moduleToReopen = m_bars.ModuleId();
+  // Again before the reconnection, which waits for the SDK to return, there is no module to remember anew.
+  if (!std::exchange(m_disconnected, true)) m_moduleToReopen = m_bars.ModuleId();
   m_bars.Unload();
   m_panes.displays.RemoveAll();
 }

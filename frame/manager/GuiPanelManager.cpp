@@ -7,18 +7,46 @@
 
 namespace frame {
 
+CGuiPanelManager::SdkRequest::SdkRequest(CGuiPanelManager& panels)
+    : m_panels(panels), m_call(panels.m_session.commandWindow), m_onWindow(m_call.IsCounted()) {
+  if (m_onWindow) ++m_panels.m_ownRequests;
+}
+
+CGuiPanelManager::SdkRequest::~SdkRequest() {
+  if (m_onWindow) --m_panels.m_ownRequests;
+}
+
 void CGuiPanelManager::WhenIdle(std::function<void()> request) {
   m_calls.RunWhenIdle([this, request = std::move(request)] {
     if (!IsShutDown()) request();
   });
+  RetryWhileWaiting();
+}
+
+void CGuiPanelManager::WhenOutside(std::function<void()> request) {
+  m_calls.RunWhenOutside([this, request = std::move(request)] {
+    if (!IsShutDown()) request();
+  });
+  RetryWhileWaiting();
 }
 
 void CGuiPanelManager::AtOnce(const std::function<void()>& request) {
   if (!IsShutDown()) m_calls.RunNow(request);
 }
 
+void CGuiPanelManager::RetryWhileWaiting() {
+  const HWND window = m_session.commandWindow;
+  if (!IsWindow(window)) return;
+  if (!m_calls.IsWaiting() && m_functionsDue.empty())
+    return static_cast<void>(KillTimer(window, dispbase::kPutOffTimer));
+  m_sdkCalls.AwaitEnd();
+  SetTimer(window, dispbase::kPutOffTimer, dispbase::kPutOffRetryMs, nullptr);
+}
+
+bool CGuiPanelManager::ControlsCallsUnderWay() const { return m_sdkCalls.Count() > m_ownRequests; }
+
 bool CGuiPanelManager::SdkCallsUnderWay() const {
-  return m_session.commandWindow && GetPropW(m_session.commandWindow, kSdkCallsProperty);
+  return dispbase::SdkCall::AnyUnderWay() || m_sdkCalls.Count() > 0;
 }
 
 bool CGuiPanelManager::InputsPending() const {
@@ -35,7 +63,7 @@ void CGuiPanelManager::WhenLeavable(std::function<void()> leave) {
 
 void CGuiPanelManager::ResumeLeaving() {
   if (m_leaving.empty()) return;
-  WhenIdle([this] {
+  WhenOutside([this] {
     while (!m_leaving.empty() && !InputsPending()) {
       const auto leave = std::move(m_leaving.front());
       m_leaving.pop_front();
@@ -96,6 +124,8 @@ void CGuiPanelManager::StartGui(const std::wstring& directory, HWND progress, st
 void CGuiPanelManager::Shutdown() {
   if (std::exchange(m_session.closing, true)) return;
   m_leaving.clear();
+  m_functionsDue.clear();
+  m_calls.Clear();  // each would do nothing now
   // Once Shutdown has returned, the SDK hears nothing more from us. So all that speaks to it ends now, also
   // in the middle of other work, which then finds its pieces disconnected; only what that work may still be
   // using waits for its end.
@@ -131,7 +161,10 @@ void CGuiPanelManager::ApplyConnectionStatus() {
     com::Guard([&] { m_panes.header.Connect(); });
     m_bindings.ResumeAll();
     m_panes.Enable();
-    m_presenter.Reconnect();
+    // The SDK is to hear of the menus again once it has returned.
+    WhenOutside([this] {
+      if (!m_disabledByStatus) m_presenter.Reconnect();
+    });
   } else if (StopsFunction(m_session.status)) {
     if (!std::exchange(m_disabledByStatus, true)) {
       m_presenter.Disconnect();
@@ -186,7 +219,10 @@ void CGuiPanelManager::SetWriteHandling(bool writable) {
 }
 
 void CGuiPanelManager::SetDisabledFunctionIDs(const std::wstring& ids) {
-  AtOnce([&] { m_panes.toolbar.SetDisabledFunctionIDs(ids); });
+  AtOnce([&] {
+    m_session.disabledFunctions = ids;
+    m_panes.toolbar.SetDisabledFunctionIDs(ids);
+  });
 }
 
 void CGuiPanelManager::ExpandTreePath(const std::wstring& path) {

@@ -7,6 +7,7 @@
 
 #include <deque>
 
+#include "dispbase/writing/SdkCall.h"
 #include "frame/displays/Presenter.h"
 #include "frame/manager/CallQueue.h"
 #include "frame/manager/HelpCommands.h"
@@ -16,6 +17,20 @@ namespace frame {
 
 class CGuiPanelManager {
  public:
+  // Stands for one call of the SDK into the frame while it lives. Meanwhile the controls put off what they
+  // would begin or end with the SDK, and the frame what it would begin.
+  class SdkRequest {
+   public:
+    explicit SdkRequest(CGuiPanelManager& panels);
+    SdkRequest(const SdkRequest&) = delete;
+    ~SdkRequest();
+
+   private:
+    CGuiPanelManager& m_panels;
+    dispbase::SdkCall m_call;
+    bool m_onWindow;
+  };
+
   void Create(IUnknown* frame, HWND commandWindow);
   void SetSDK(const std::wstring& moduleId, long functionId, const std::wstring& initString,
               com::Ptr<ISDKManager> manager);
@@ -34,18 +49,26 @@ class CGuiPanelManager {
   void SetWriteHandling(bool writable);
   void SetDisabledFunctionIDs(const std::wstring& ids);
   void ExpandTreePath(const std::wstring& path);
+  // At once when no work and no call into the SDK is under way, else after them; nothing after Shutdown.
+  void WhenIdle(std::function<void()> request);
 
   // For what only asks, or only passes on.
   Panes& GetPanes() { return m_panes; }
+  // The count of the calls under way, which the command window keeps.
+  dispbase::SdkCallCount& SdkCalls() { return m_sdkCalls; }
 
   ui::Result OnMessage(const ui::Message& message);
 
  private:
   // Both do nothing once Shutdown has come.
-  void WhenIdle(std::function<void()> request);
+  void WhenOutside(std::function<void()> request);
   void AtOnce(const std::function<void()>& request);
+  // What waits is looked at again by a timer too: a call into the frame's tree ends unannounced.
+  void RetryWhileWaiting();
 
   // Of the controls and bars, on the command window.
+  bool ControlsCallsUnderWay() const;
+  // Any call between the SDK and us, in either direction.
   bool SdkCallsUnderWay() const;
   bool InputsPending() const;
   // `leave` leaves the shown display. Besides the work under way it waits for the input that the fields
@@ -57,11 +80,15 @@ class CGuiPanelManager {
   void ApplyLanguage(const std::wstring& language);
 
   ui::Result OnCommand(WPARAM id, LPARAM argument);
+  void RunFunctionsDue();
+  bool MayRunFunction(const std::wstring& function) const;
   ui::Result OnTreeMessage(UINT id, ItemKey key);
   void OnSelection(ItemKey key);
 
   Session m_session;
-  CallQueue m_calls{[this] { return SdkCallsUnderWay(); }};
+  dispbase::SdkCallCount m_sdkCalls;
+  CallQueue m_calls{
+      {.others = [this] { return ControlsCallsUnderWay(); }, .any = [this] { return SdkCallsUnderWay(); }}};
   Panes m_panes{m_session};
   CGuiPresentationModel m_presentation{m_session};
   TreeBindings m_bindings{m_session, m_presentation};
@@ -70,6 +97,8 @@ class CGuiPanelManager {
 
   std::optional<ItemKey> m_selectionToShow;
   std::deque<std::function<void()>> m_leaving;  // until the fields' input has ended
+  std::deque<std::wstring> m_functionsDue;      // by the toolbar
+  int m_ownRequests = 0;  // the SDK's calls into the frame that count on the command window
   bool m_startTried = false;
   bool m_started = false;
   bool m_statusPending = false;  // it changed before the start

@@ -1,7 +1,12 @@
 // The messages and commands that the controls send to the frame's window.
+#include <algorithm>
+
+#include "dispbase/writing/FunctionGate.h"
 #include "frame/manager/GuiPanelManager.h"
 #include "interfaces/Messages.h"
+#include "interfaces/ModelRows.h"
 #include "platform/com/Bstr.h"
+#include "platform/com/Table.h"
 
 namespace frame {
 namespace {
@@ -13,12 +18,28 @@ std::wstring CommandText(LPARAM argument) {
 
 bool IsChecked(LPARAM buttonState) { return (buttonState & TBSTATE_CHECKED) != 0; }
 
+// A function that a button of the device's toolbar starts only online. The model knows no button for it in
+// extern-module mode, where the frame has no toolbar of the device.
+bool IsOnlineFunction(IGuiXmlModel* model, const std::wstring& function) {
+  com::Variant table;
+  if (!model || FAILED(model->GetToolbarItems(table.Put()))) return false;
+  const auto rows = com::ReadTable<ToolbarItemRow>(table).value_or(std::vector<ToolbarItemRow>());
+  return std::ranges::any_of(rows, [&](const ToolbarItemRow& row) {
+    return row.action == kFUNCTIONONLINE && row.parameter == function;
+  });
+}
+
 }  // namespace
 
 ui::Result CGuiPanelManager::OnMessage(const ui::Message& message) {
   switch (message.id) {
     case WM_SIZE: m_calls.RunNow([&] { m_panes.LayOut(); }); return 0;
-    case kSdkCallsEnded: m_calls.Resume(); return 0;
+    case kSdkCallsEnded:
+    case WM_TIMER:
+      if (message.id == WM_TIMER && message.wParam != dispbase::kPutOffTimer) return ui::kUnhandled;
+      m_calls.Resume();
+      RunFunctionsDue();
+      return 0;
     case kInputsEnded: ResumeLeaving(); return 0;
     case WM_COMMAND: return OnCommand(message.wParam, message.lParam);
     case WM_MOUSEWHEEL:
@@ -61,22 +82,45 @@ void CGuiPanelManager::OnSelection(ItemKey key) {
       if (const auto latest = std::exchange(m_selectionToShow, std::nullopt)) m_presenter.Select(*latest);
     });
   };
-  m_presenter.IsBusy() || SdkCallsUnderWay() ? WhenIdle(show) : AtOnce(show);
+  m_presenter.IsBusy() || SdkCallsUnderWay() ? WhenOutside(show) : AtOnce(show);
+}
+
+// Not in the queue: a function may run a dialog of its own for as long as it likes. Like a write, one that
+// the SDK lets through inside another call waits until that has returned.
+void CGuiPanelManager::RunFunctionsDue() {
+  while (!m_functionsDue.empty() && !SdkCallsUnderWay() && !m_calls.IsWaiting()) {
+    const std::wstring function = std::move(m_functionsDue.front());
+    m_functionsDue.pop_front();
+    if (const auto manager = m_session.manager; manager && !IsShutDown() && MayRunFunction(function)) {
+      const dispbase::SdkCall call(m_session.commandWindow);
+      manager->CallFunction(com::Bstr(function), nullptr);
+    }
+  }
+  RetryWhileWaiting();
+}
+
+// As its button would let it now: what took that away may have come while the function waited.
+bool CGuiPanelManager::MayRunFunction(const std::wstring& function) const {
+  const dispbase::FunctionGate gate = {.writable = m_session.writable,
+                                       .connected = m_session.status == kConnected,
+                                       .disabledIds = m_session.disabledFunctions};
+  const bool online = IsOnlineFunction(m_session.model.Get(), function);
+  return dispbase::IsFunctionEnabled(gate, online ? kFUNCTIONONLINE : kFUNCTION, function);
 }
 
 ui::Result CGuiPanelManager::OnCommand(WPARAM id, LPARAM argument) {
   switch (id) {
     case WM_DISPLAYMODULE:
       if (m_started) {
-        WhenIdle([this, moduleId = CommandText(argument)] {
+        WhenOutside([this, moduleId = CommandText(argument)] {
           WhenLeavable([=, this] { m_presenter.OpenModule(moduleId); });
         });
       }
       return 0;
     case WM_CALLFUNCTION:
-      // Not in the queue: the function may run a dialog of its own for as long as it likes.
       if (const std::wstring function = CommandText(argument); !function.empty() && !IsShutDown()) {
-        if (const auto manager = m_session.manager) manager->CallFunction(com::Bstr(function), nullptr);
+        m_functionsDue.push_back(function);
+        RunFunctionsDue();
       }
       return 0;
     case WM_LANGUAGECHANGED:

@@ -24,7 +24,9 @@ void CGuiMenubarHost::Disconnect() {
 std::optional<int> CGuiMenubarHost::LoadDtmMenu() {
   constexpr long kNotMeasured = -1;  // the bar leaves the height as it is when it cannot measure itself
   long height = kNotMeasured;
-  if (const auto bar = Control(); bar && !m_session.closing) {
+  const auto bar = Control();
+  if (bar && m_session.closing) bar->RemoveModuleMenu(nullptr);
+  if (bar && !m_session.closing) {
     bar->LoadDtmMenu(m_session.model.Get(), ui::ToLong(m_session.commandWindow), &height);
   }
   return height >= 0 ? std::optional<int>(height) : std::nullopt;

@@ -18,7 +18,9 @@ class CGuiMenubarHost : public PaneHost<IMenuBarCtrl> {
   void Disconnect();
 
   // Replaces all menus by those of the device. Gives the height that the bar measured, 0 when it has no
-  // items, or nothing when it was not loaded or not measured.
+  // items, or nothing when it was not loaded or not measured. Once the frame is closing, the device's are not
+  // built again, but the bar lets go of the module's commands, which it would go on asking and sending after
+  // the module's Shutdown.
   std::optional<int> LoadDtmMenu();
   // These add a module's menus: from the description, or from its resource library.
   void LoadModuleMenu(const std::wstring& moduleId);

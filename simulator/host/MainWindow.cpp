@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "interfaces/ProgIds.h"
-#include "platform/com/Bstr.h"
 #include "platform/ui/WindowClass.h"
 
 namespace sim {
@@ -57,12 +56,12 @@ MainWindow::MainWindow(Sdk& sdk, Instrument& instrument, const Options& options)
     return S_OK;
   };
   SetConnected(true);
-  m_frame->Initialize(com::Bstr(L"Gui"), options.functionId, com::Bstr(options.initString), sdk.Unknown());
+  sdk.Initialize(*m_frame, L"Gui", options.functionId, options.initString);
   SetTimer(Handle(), kTickTimer, kTickMilliseconds, nullptr);
 }
 
 MainWindow::~MainWindow() {
-  m_frame->Shutdown();
+  m_sdk.Shutdown(*m_frame);
   m_sdk.journal.onCall = nullptr;
   m_frame.Reset();
   m_host.Destroy();
@@ -105,7 +104,7 @@ void MainWindow::Tick() {
 void MainWindow::SetConnected(bool connected) {
   m_connected = connected;
   m_sdk.Set(kCommunicationStatus, connected ? 0 : kNoAnswerFromDevice);
-  m_frame->OnConnectionStatusChange(com::Bstr(L"Bus"), connected ? kConnected : kDisconnected);
+  m_sdk.SetConnectionStatus(*m_frame, connected ? kConnected : kDisconnected);
   // A frame that needs the device makes itself invisible, and leaves its last picture behind.
   const bool hidden = !connected && !(ui::Style(m_host.ControlWindow()) & WS_VISIBLE);
   ui::Show(m_host.Handle(), !hidden);

@@ -34,8 +34,9 @@ bool Processing::IsEntered(const com::Ptr<IUnknown>& menu) const {
 }
 
 HRESULT Processing::Check(const Call& call, const com::Ptr<IUnknown>& menu, bool needsEnteredMenu) {
+  const bool ends = call.operation == "EndItem" || call.operation == "LeaveMenu";
   HRESULT verdict = S_OK;
-  if (const auto outer = m_stack.OpenProcessing()) verdict = m_journal.Refuse(call, "inside " + *outer);
+  if (const auto refusal = m_stack.RefusesProcessing(ends)) verdict = m_journal.Refuse(call, *refusal);
   if (needsEnteredMenu && !IsEntered(menu)) verdict = m_journal.Refuse(call, "its menu is not entered");
   return verdict;
 }
@@ -94,15 +95,14 @@ HRESULT Processing::ProcessItem(const Call& call, IUnknown* menu, ISDKAsyncStatu
   const com::Ptr<ISDKAsyncStatus> sink = status;
   const auto object = com::Query<IUnknown>(menu);
   // Judged before the hook runs: the caller cannot know what that changes.
-  const std::optional<std::string> inside = m_stack.InsideProduct(), outer = m_stack.OpenProcessing();
+  const std::optional<std::string> refusal = m_stack.RefusesProcessing(false);
   const bool entered = IsEntered(object);
   const bool begun = std::ranges::any_of(
       m_items, [&](const Open& item) { return SameTarget(call)(item.call) && item.menu == object; });
   const bool permitted = MayWrite();
   const Stack::Entry entry(m_stack, Stack::Kind::Processing, call.Text());
   const HRESULT verdict = m_journal.Note(call);
-  if (inside) return m_journal.Refuse(call, "inside " + *inside);
-  if (outer) return m_journal.Refuse(call, "inside " + *outer);
+  if (refusal) return m_journal.Refuse(call, *refusal);
   if (!entered) return m_journal.Refuse(call, "its menu is not entered");
   if (!begun) return m_journal.Refuse(call, "outside BeginItem and EndItem");
   if (!permitted) return m_journal.Refuse(call, "without write permission");
@@ -110,9 +110,18 @@ HRESULT Processing::ProcessItem(const Call& call, IUnknown* menu, ISDKAsyncStatu
   return verdict;
 }
 
+// A function may run a dialog, and so a message loop, for as long as it likes: the hook may stand for that.
+// The product may start one from inside its notices, as it does the label module from Initialize, but not
+// while a DD-processing call or another function is under way, nor inside a clean-up.
 HRESULT Processing::CallFunction(const Call& call, ISDKAsyncStatus* status, const com::Variant& result) {
   const com::Ptr<ISDKAsyncStatus> sink = status;
-  com::Check(m_journal.Note(call));
+  const std::optional<std::string> outer = m_stack.OpenProcessing();
+  const auto inside = m_stack.InsideProduct();
+  const Stack::Entry entry(m_stack, Stack::Kind::Function, call.Text());
+  const HRESULT verdict = m_journal.Note(call);
+  if (outer) return m_journal.Refuse(call, "inside " + *outer);
+  if (inside && inside->cleanUp) return m_journal.Refuse(call, "inside " + inside->what);
+  com::Check(verdict);
   Start(call, sink, result);
   return S_OK;
 }

@@ -1,6 +1,6 @@
 // Writes, methods and functions, and the brackets that must stand around them: an item is begun, written and
 // ended only in a menu object that is entered at that moment, and a menu is left only when no item is begun
-// in it and no menu inside it is entered.
+// in it and no menu inside it is entered. Stack says when none of them may come at all.
 //
 // The status sink hears SetStatus(2) at once. A success then stores the value, in the type that the variable
 // had, tells its observers, and ends with OnResultObject(true) and SetStatus(5). A failure, which is also
@@ -44,7 +44,7 @@ class Processing {
     com::Ptr<IUnknown> menu;  // its identity
   };
 
-  // Refuses the call when another DD-processing call is under way, or the menu is not entered now.
+  // Refuses the call when Stack forbids it now, or the menu is not entered now.
   HRESULT Check(const Call& call, const com::Ptr<IUnknown>& menu, bool needsEnteredMenu = true);
   bool IsEntered(const com::Ptr<IUnknown>& menu) const;
   bool MayWrite() const;

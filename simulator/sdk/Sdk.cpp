@@ -36,6 +36,20 @@ HRESULT Sdk::Shutdown(ISDKModule& module) {
   return result;
 }
 
+HRESULT Sdk::SetConnectionStatus(ISDKModule& module, long status, const std::wstring& busId) {
+  return CleanUp("OnConnectionStatusChange",
+                 [&] { return module.OnConnectionStatusChange(com::Bstr(busId), status); });
+}
+
+HRESULT Sdk::LockGUI(ISDKModule& module, bool locked) {
+  return locked ? CleanUp("LockGUI", [&] { return module.LockGUI(); })
+                : Tell("UnlockGUI", [&] { return module.UnlockGUI(); });
+}
+
+HRESULT Sdk::SetLanguage(ISDKModule& module, const std::wstring& language) {
+  return Tell("SetLanguage", [&] { return module.SetLanguage(com::Bstr(language)); });
+}
+
 com::Ptr<IUnknown> Sdk::Item(const std::wstring& id, int channel) { return MakeItem(id, channel); }
 
 com::Ptr<ISDKDDProcessing> Sdk::DDProcessing() { return MakeProcessing(*this); }

@@ -48,12 +48,17 @@ class Sdk : public com::Object<ISDKManager, ISDKLinkHandler> {
   void Send(const std::wstring& item, Fact fact, const VARIANT& value, int channel = kBothChannels) {
     facts.Send(item, fact, value, channel);
   }
-  // The SDK's own requests to a module of the product. Shutdown, OnConnectionStatusChange and LockGUI clean
-  // up, and may come from inside any call; what they make the product do is no fault for being inside it.
+  // The SDK's own requests to a module of the product. The clean-ups, Shutdown, OnConnectionStatusChange and
+  // LockGUI, may come from inside any call, and the product may end there what it has begun; it begins
+  // nothing there. Inside the other requests, as inside a notice, it calls no DD-processing at all.
   // Once Shutdown has returned to the last module that was initialized here, every call into the SDK is a
   // fault, until a module is initialized again.
   HRESULT Initialize(ISDKModule& module, const std::wstring& moduleId, long functionId,
                      const std::wstring& initString);
+  HRESULT SetConnectionStatus(ISDKModule& module, long status, const std::wstring& busId = L"Bus");
+  // LockGUI, or UnlockGUI, which is no clean-up.
+  HRESULT LockGUI(ISDKModule& module, bool locked);
+  HRESULT SetLanguage(ISDKModule& module, const std::wstring& language);
   HRESULT Shutdown(ISDKModule& module);
   // Runs `request` as a clean-up that the SDK asks for.
   template <class Request>
@@ -61,7 +66,7 @@ class Sdk : public com::Object<ISDKManager, ISDKLinkHandler> {
     const Stack::Entry entry(stack, Stack::Kind::CleanUp, what);
     return request();
   }
-  // Runs `request` as any other call of the SDK into a module of the product, inside which no write may come.
+  // Runs `request` as any other call of the SDK into a module of the product.
   template <class Request>
   auto Tell(const char* what, Request&& request) {
     const Stack::Entry entry(stack, Stack::Kind::Notice, what);

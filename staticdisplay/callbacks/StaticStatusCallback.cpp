@@ -1,5 +1,6 @@
 #include "staticdisplay/callbacks/StaticStatusCallback.h"
 
+#include "dispbase/writing/SdkCall.h"
 #include "platform/com/Bstr.h"
 
 namespace staticdisplay {
@@ -26,6 +27,7 @@ HRESULT CStaticStatusCallback::ForwardTo(IUnknown* object, Call call) noexcept {
 
 STDMETHODIMP CStaticStatusCallback::OnChange(long, VARIANT value) {
   return GuardAlive([&] {
+    const dispbase::SdkCall call(m_commandWindow);
     const auto forward = m_forward;  // the target may call a setter
     return forward ? forward(com::Variant(value)) : S_OK;
   });

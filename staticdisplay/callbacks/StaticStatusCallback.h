@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "interfaces/CountedCallback.h"
 #include "interfaces/DisplayBase.h"
 #include "interfaces/Sdk.h"
 #include "interfaces/StaticDisplay.h"
@@ -11,7 +12,8 @@
 
 namespace staticdisplay {
 
-class CStaticStatusCallback : public com::Object<IStaticStatusCallback, ISDKObserverCallback> {
+class CStaticStatusCallback
+    : public com::Object<IStaticStatusCallback, ISDKObserverCallback, ICountedCallback> {
  public:
   // IStaticStatusCallback
   STDMETHODIMP SetStatusWindow(IUnknown* control) override;
@@ -30,6 +32,12 @@ class CStaticStatusCallback : public com::Object<IStaticStatusCallback, ISDKObse
   // ISDKObserverCallback. A value that does not convert to what the target takes is not passed on.
   STDMETHODIMP OnChange(long, VARIANT value) override;
 
+  // ICountedCallback
+  STDMETHODIMP CountCallsOn(LONG_PTR commandWindow) override {
+    m_commandWindow = reinterpret_cast<HWND>(commandWindow);
+    return S_OK;
+  }
+
  private:
   // `call` takes a Target* and the value.
   template <class Target, class Call>
@@ -37,6 +45,7 @@ class CStaticStatusCallback : public com::Object<IStaticStatusCallback, ISDKObse
 
   std::function<HRESULT(const VARIANT&)> m_forward;  // holds the target; empty without one
   std::optional<long> m_lastValidity;
+  HWND m_commandWindow = nullptr;
 };
 
 }  // namespace staticdisplay

@@ -138,6 +138,46 @@ TEST_F(BarsInFrame, FunctionButtonsFollowConnectionPermissionAndDisabledIds) {
   EXPECT_EQ(EnabledFunctions(), "0000");
 }
 
+// A function that the SDK lets through inside a write of the menu bar waits for its end, and runs then only
+// if its button could still be pressed.
+TEST_F(BarsInFrame, AFunctionThatWaitedRunsOnlyIfItsButtonCouldStillBePressed) {
+  frame.Start(L"", kOfflineFunction);
+  const struct {
+    const char* taken;
+    int button;
+    std::function<void(bool)> take;
+    const char* call;  // that follows the write
+  } kCases[] = {
+      {"nothing", kRead, [](bool) {}, "CallFunction 101"},
+      {"the user level", kRead, [&](bool take) { sdk->Set(sim::kUserLevel, take ? 0L : 2L); }, nullptr},
+      {"the function", kRead, [&](bool take) { sdk->Set(sim::kDisabledFunctions, take ? L"(101)" : L""); },
+       nullptr},
+      {"the connection", kRead,
+       [&](bool take) { frame.SetStatus(take ? sim::kDisconnected : sim::kConnected); }, nullptr},
+      {"the connection, which the function needs not", kReset,
+       [&](bool take) { frame.SetStatus(take ? sim::kDisconnected : sim::kConnected); }, "CallFunction 103"},
+  };
+  frame.SetStatus(sim::kConnected);
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.taken);
+    sdk->journal.onCall = [&](const sim::Call& call) {
+      if (call.operation != "ProcessItem") return S_OK;
+      sdk->journal.onCall = nullptr;
+      ClickButton(ToolbarWith(test.button), test.button);
+      test::Pump();
+      test.take(true);
+      return S_OK;
+    };
+    sdk->journal.TakeCalls();
+    Choose(kMillimetres);
+    test::Pump();
+    std::vector<std::string> expected = {"ProcessItem BasicSetup/LengthUnit I4 49"};
+    if (test.call) expected.emplace_back(test.call);
+    EXPECT_THAT(sdk->journal.TakeCalls({"ProcessItem", "CallFunction"}), testing::ElementsAreArray(expected));
+    test.take(false);
+  }
+}
+
 TEST_F(BarsInFrame, TheUnitIsWrittenFromTheMenuOnlyWithPermission) {
   sdk->Set(sim::kUserLevel, 0L);
   frame.Start();
@@ -167,9 +207,7 @@ TEST_F(BarsInFrame, AShutdownOrALostConnectionInsideAWriteOfTheMenuEndsTheWriteF
         if (shutdown) {
           sdk->Shutdown(*shown.module);
         } else {
-          sdk->CleanUp("OnConnectionStatusChange", [&] {
-            return shown.module->OnConnectionStatusChange(com::Bstr(L"Bus"), sim::kDisconnected);
-          });
+          sdk->SetConnectionStatus(*shown.module, sim::kDisconnected);
         }
         return S_OK;
       };

@@ -6,8 +6,8 @@
 #include "bars/menubar/ButtonTooltips.h"
 #include "bars/menubar/building/MenuTree.h"
 #include "bars/menubar/strip/LabelPainter.h"
-#include "bars/toolbar/rules/FunctionGate.h"
 #include "bars/toolbar/rules/ToolbarResource.h"
+#include "dispbase/writing/FunctionGate.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST(BarRules, TheButtonBarsTooltipsAreTheStringsOfItsModule) {
 
 TEST(BarRules, FunctionsNeedPermissionConnectionAndNoEntryInTheDisabledIds) {
   const struct {
-    toolbar::FunctionGate gate;
+    dispbase::FunctionGate gate;
     ActionType action;
     const wchar_t* id;
     bool enabled;
@@ -79,7 +79,7 @@ TEST(BarRules, FunctionsNeedPermissionConnectionAndNoEntryInTheDisabledIds) {
       {{true, true, L"()"}, kFUNCTION, L"", true},    {{true, true, L"(read)"}, kFUNCTION, L"Read", true},
   };
   for (const auto& test : kCases) {
-    EXPECT_EQ(toolbar::IsFunctionEnabled(test.gate, test.action, test.id), test.enabled) << &test - kCases;
+    EXPECT_EQ(dispbase::IsFunctionEnabled(test.gate, test.action, test.id), test.enabled) << &test - kCases;
   }
 }
 

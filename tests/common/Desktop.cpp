@@ -32,6 +32,7 @@ TopWindow::TopWindow(int clientWidth, int clientHeight) {
 }
 
 ui::Result TopWindow::OnMessage(const ui::Message& message) {
+  if (const auto counted = m_sdkCalls.OnMessage(Handle(), message)) return counted;
   if (message.id != WM_COMMAND && message.id <= DM_REPOSITION) return ui::kUnhandled;
   received.push_back(message);
   return 0;

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "dispbase/writing/SdkCall.h"
 #include "platform/ax/HostWindow.h"
 #include "platform/ui/Window.h"
 
 namespace test {
 
-// Visible and in the foreground. It keeps the commands and private messages that it is sent.
+// Visible and in the foreground. It keeps the commands and private messages that it is sent, and, as a
+// command window, counts the calls between the SDK and the controls in it, as the frame's does.
 class TopWindow : public ui::Window {
  public:
   explicit TopWindow(int clientWidth = 800, int clientHeight = 600);
@@ -19,6 +21,9 @@ class TopWindow : public ui::Window {
 
  protected:
   ui::Result OnMessage(const ui::Message& message) override;
+
+ private:
+  dispbase::SdkCallCount m_sdkCalls;
 };
 
 // While it lives, Pump offers each message to `filter` first, as a container's message loop does.

@@ -50,8 +50,13 @@ void Frame::Start(const std::wstring& initString, long functionId, long status) 
 }
 
 void Frame::SetStatus(long status) {
-  com::Check(m_sdk.CleanUp("OnConnectionStatusChange",
-                           [&] { return module->OnConnectionStatusChange(com::Bstr(L"Bus"), status); }));
+  com::Check(m_sdk.SetConnectionStatus(*module, status));
+  Pump();
+}
+
+void Frame::SetLanguage(const std::wstring& language) {
+  com::Check(m_sdk.SetLanguage(*module, language));
+  Pump();
 }
 
 void Frame::Close() {

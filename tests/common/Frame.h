@@ -4,7 +4,7 @@
 //   test::Frame frame(*sdk);
 //   frame.Start();                         // connected, function 1
 //   frame.Select("Basic setup");
-//   frame.module->SetLanguage(com::Bstr(L"de"));
+//   frame.SetLanguage(L"de");                // the SDK's requests go through the SDK, which sees them
 #pragma once
 
 #include <string>
@@ -29,8 +29,10 @@ class Frame {
   void WaitForStart() const;
   // Reports the status, initializes and waits.
   void Start(const std::wstring& initString = L"", long functionId = 1, long status = sim::kConnected);
+  // These are the SDK's requests, after which it returns to its message loop, where what they caused follows.
   // On the bus "Bus".
   void SetStatus(long status);
+  void SetLanguage(const std::wstring& language);
   // Shuts the frame down, destroys its window and releases it. From then on the SDK takes any call for a
   // fault, until the next Initialize.
   void Close();

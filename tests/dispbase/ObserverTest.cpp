@@ -118,7 +118,8 @@ TEST_F(Observer, ACallbackServesAnObjectUntilItsOwnerGoes) {
   {
     CallbackObserver handling(ObserverKind::Handling);
     EXPECT_EQ(handling.Attach(L"Setup", sdk->Unknown(), 1), S_FALSE);
-    handling.Aim(&IStaticStatusCallback::SetHandlingWindow, container->Unknown(), com::Bstr(L"Setup"));
+    handling.Aim(nullptr, &IStaticStatusCallback::SetHandlingWindow, container->Unknown(),
+                 com::Bstr(L"Setup"));
     EXPECT_EQ(handling.AttachObject(sdk->Item(L"Setup", 1).Get(), sdk->Unknown(), 1), S_OK);
     handling.SwitchObserver(1);
   }

@@ -318,9 +318,9 @@ TEST_F(EditCtrl, WhatIsTypedDuringAPendingWriteFollowsItUnlessEscapeDropsIt) {
 // first, and nothing after.
 TEST_F(EditCtrl, WhatWaitsIsDoneBeforeItsDisplayIsLeft) {
   // As the frame's window counts them.
+  std::optional<dispbase::SdkCall> call;
   const auto otherCall = [&](bool underWay) {
-    if (underWay) SetPropW(field->top.Handle(), kSdkCallsProperty, reinterpret_cast<HANDLE>(1));
-    if (!underWay) RemovePropW(field->top.Handle(), kSdkCallsProperty);
+    underWay ? static_cast<void>(call.emplace(field->top.Handle())) : call.reset();
   };
   const auto leaveDisplay = [&] {
     (*field)->DisplayActivation(0);

@@ -22,7 +22,7 @@ TEST_F(Connection, ItsLossStopsAnOnlineFunctionUntilItReturns) {
 
   // Nothing brings a display or an observer back before the connection.
   frame.Expand("Basic");
-  frame.module->SetLanguage(com::Bstr(L"de"));
+  frame.SetLanguage(L"de");
   frame.SetStatus(1);
   EXPECT_EQ(CachedDisplays(), 0u);
   for (const sim::Topic& topic : sdk->facts.Active()) EXPECT_EQ(topic.channel, sim::kOffline) << topic.item;
@@ -100,10 +100,10 @@ TEST_F(Language, ReachesTabsItemsValuesAndCachedDisplays) {
   Start();
   frame.Expand("Basic");
   frame.Select("About");
-  frame.module->SetLanguage(com::Bstr(L"en"));
+  frame.SetLanguage(L"en");
   EXPECT_THAT(sdk->journal.TakeCalls({"Deactivate"}), IsEmpty());
 
-  frame.module->SetLanguage(com::Bstr(L"de"));
+  frame.SetLanguage(L"de");
   EXPECT_THAT(frame.Tabs(), ElementsAre("deMain", "deOther"));
   EXPECT_EQ(frame.Value("deMode"), "deOn ---");
   EXPECT_EQ(frame.Value("deLevel"), "4.20 Meter");
@@ -116,7 +116,7 @@ TEST_F(Language, ReachesTabsItemsValuesAndCachedDisplays) {
 
 TEST_F(Language, OneSetBeforeTheStartIsTheFirst) {
   frame.Initialize();
-  frame.module->SetLanguage(com::Bstr(L"de"));
+  frame.SetLanguage(L"de");
   frame.WaitForStart();
   EXPECT_EQ(frame.Selected(), "deBasic");
 }

@@ -101,7 +101,7 @@ TEST_F(Displays, TheLabelShowsThePathWhenTheModuleHasADivider) {
   DescribeDevice({{"SetHorizontalNavigationPathDivider", " / "}});
   Start(L"StartupMenuPath=Main/Setup/Output/Limit");
   EXPECT_EQ(frame.DisplayLabel(), "SetupPage / OutputPage / LimitPage");
-  frame.module->SetLanguage(com::Bstr(L"de"));
+  frame.SetLanguage(L"de");
   EXPECT_EQ(frame.DisplayLabel(), "deSetupPage / deOutputPage / deLimitPage");
 }
 
@@ -395,8 +395,11 @@ TEST_F(Permission, NeedsAUserLevelAndAnUnlockedDataSet) {
   frame.Select("About");  // built meanwhile
   EXPECT_FALSE(Writable());
 
-  EXPECT_EQ(com::Query<ISDKObserverCallback>(frame.module)->OnChange(0, com::Variant(L"high")),
-            DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(
+      sdk->Tell(
+          "OnChange",
+          [&] { return com::Query<ISDKObserverCallback>(frame.module)->OnChange(0, com::Variant(L"high")); }),
+      DISP_E_TYPEMISMATCH);
   EXPECT_FALSE(Writable());
   sdk->Set(sim::kUserLevel, L"2");
   EXPECT_TRUE(Writable());
@@ -429,13 +432,13 @@ TEST_F(Permission, ItsLossHoldsAtOnceWhileTheFrameOrTheDisplayIsInACall) {
   };
 
   Inside("Deactivate Basic:5", [&] { tryToWrite(Inputs().at(0), [&] { sdk->Set(sim::kLockState, 1); }); });
-  frame.module->SetLanguage(com::Bstr(L"de"));
+  frame.SetLanguage(L"de");
   sdk->Set(sim::kLockState, 0);
 
   // Here the display itself is at work, on a field that has come back, and cannot rebuild the others yet.
   sdk->Set(L"Limit", sim::Fact::Validity, false);
   const HWND input = Inputs().at(0);
-  Inside("Activate Limit:1", [&] { tryToWrite(input, [&] { frame.module->LockGUI(); }); });
+  Inside("Activate Limit:1", [&] { tryToWrite(input, [&] { sdk->LockGUI(*frame.module, true); }); });
   SendMessageW(frame.Window(), WM_ITEMCOLLAPSED, 0, 8);  // so that the call is not the tree's
   sdk->Set(L"Limit", sim::Fact::Validity, true);
   EXPECT_EQ(attempts, 2);
@@ -456,15 +459,15 @@ TEST_F(Permission, ADisplayThatRefusesItDoesNotKeepItFromTheOthers) {
 
 TEST_F(Permission, LockGuiTakesItOnlyWhenTheInitStringSaysAll) {
   Start();
-  frame.module->LockGUI();
+  sdk->LockGUI(*frame.module, true);
   EXPECT_TRUE(Writable());
-  frame.module->UnlockGUI();
+  sdk->LockGUI(*frame.module, false);
 
   frame.Initialize(L"LockGui=All");
   test::Pump();
-  frame.module->LockGUI();
+  sdk->LockGUI(*frame.module, true);
   EXPECT_FALSE(Writable());
-  frame.module->UnlockGUI();
+  sdk->LockGUI(*frame.module, false);
   EXPECT_TRUE(Writable());
 }
 

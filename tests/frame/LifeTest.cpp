@@ -23,14 +23,14 @@ class Life : public FrameTest {
 TEST_F(Life, ShutdownBeforeTheTimerStartsNothing) {
   frame.Initialize(L"LabelModuleID=LabelModule");
   EXPECT_THAT(sdk->journal.TakeCalls({"Advise"}), testing::SizeIs(3));
-  frame.module->Shutdown();
+  sdk->Shutdown(*frame.module);
   sdk->journal.TakeCalls();
 
-  EXPECT_EQ(frame.module->Shutdown(), S_OK);
+  EXPECT_EQ(sdk->Shutdown(*frame.module), S_OK);
   EXPECT_EQ(frame.Initialize(), E_UNEXPECTED);
   SendMessageW(frame.Window(), WM_TIMER, 0, 0);
   frame.SetStatus(sim::kConnected);
-  frame.module->SetLanguage(com::Bstr(L"de"));
+  frame.SetLanguage(L"de");
   frame.Command(WM_DISPLAYMODULE, L"Plot");
   frame.Command(command::kDeviceHelp);
   EXPECT_THAT(sdk->journal.TakeCalls(), IsEmpty());
@@ -65,7 +65,7 @@ TEST_F(Life, ShutdownEndsDisplaysTreeAndMenuBarBeforeItLeavesTheMenusAndEndsTheH
   UseExample();
   model.Reset();
   Start();
-  frame.module->Shutdown();
+  sdk->Shutdown(*frame.module);
   const std::vector<std::string> calls = sdk->journal.TakeCalls({"Deactivate", "Unadvise", "LeaveMenu"});
   ASSERT_GT(calls.size(), 3u);
   EXPECT_THAT(std::vector(calls.begin(), calls.begin() + 3),
@@ -91,7 +91,7 @@ TEST_F(Life, ShutdownMayComeAfterTheWindowHasGone) {
   sdk->Set(L"Level", 1.0);
   frame.SetStatus(sim::kDisconnected);
   frame.SetStatus(sim::kConnected);
-  frame.module->Shutdown();
+  sdk->Shutdown(*frame.module);
   ExpectNothingLeft(frame);
 }
 
@@ -102,17 +102,18 @@ TEST_F(Life, AFailedStartHidesTheSplashAndIsNotRepeated) {
   boxes.Take();
   frame.SetStatus(sim::kDisconnected);
   frame.SetStatus(sim::kConnected);
-  frame.module->SetLanguage(com::Bstr(L"de"));
+  frame.SetLanguage(L"de");
   for (const WPARAM id : {command::kGoHome, command::kDeviceHelp}) frame.Command(id);
   frame.Command(WM_DISPLAYMODULE, L"Plot");
   EXPECT_THAT(boxes.Take(), IsEmpty());
   EXPECT_FALSE(frame.Display());
-  frame.module->Shutdown();
+  sdk->Shutdown(*frame.module);
   ExpectNothingLeft(frame);
 }
 
 TEST_F(Life, WithoutAnSdkInitializeAnswersFalse) {
-  EXPECT_EQ(frame.module->Initialize(nullptr, 1, nullptr, nullptr), S_FALSE);
+  EXPECT_EQ(sdk->Tell("Initialize", [&] { return frame.module->Initialize(nullptr, 1, nullptr, nullptr); }),
+            S_FALSE);
   frame.WaitForStart();
   EXPECT_FALSE(frame.Tree());
   frame.module.Reset();
@@ -167,7 +168,7 @@ TEST_F(Life, InitializeMayComeBeforeTheWindow) {
 TEST_F(Life, RunsInAContainerThatIsNotOurs) {
   const test::SystemContainer container(frame.top.Handle(), progid::kFrame, {0, 0, 800, 600});
   const auto module = com::Query<ISDKModule>(container.Control());
-  ASSERT_EQ(module->Initialize(com::Bstr(L"Gui"), 1, nullptr, sdk->Unknown()), S_OK);
+  ASSERT_EQ(sdk->Initialize(*module, L"Gui", 1, L""), S_OK);
   EXPECT_TRUE(test::PumpUntil([&] { return !sdk->processing.EnteredMenus().empty(); }));
   // Also this one may deactivate it and activate it again.
   const HWND tree = test::Descendants(container.Handle(), L"SysListView32").at(0);
@@ -177,7 +178,7 @@ TEST_F(Life, RunsInAContainerThatIsNotOurs) {
       com::Query<IOleObject>(module)->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, nullptr, 0, nullptr, nullptr),
       S_OK);
   EXPECT_TRUE(IsWindowVisible(tree));
-  module->Shutdown();
+  sdk->Shutdown(*module);
 }
 
 TEST_F(Life, TheSdkMayReleaseTheFrameWhenCloseIsClicked) {
@@ -231,7 +232,7 @@ class Interruption : public Life {
         [&] { test::PressKey(VK_TAB), test::Type(L"x"), test::PressKey(VK_RETURN); },
         [&] { toured.Select("About"); },
         [&] { toured.Command(WM_DISPLAYMODULE, L"Plot"); },
-        [&] { module->SetLanguage(com::Bstr(L"de")); },
+        [&] { toured.SetLanguage(L"de"); },
         [&] { toured.SetStatus(sim::kDisconnected); },
         [&] { toured.SetStatus(sim::kConnected); },
         [&] { sdk->Shutdown(*module); },

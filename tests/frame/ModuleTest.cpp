@@ -28,11 +28,11 @@ TEST_F(Modules, OneNamedByTheInitStringHasTheWindowToItself) {
   EXPECT_GT(ui::Width(ui::ScreenRect(frame.Display())), 980);
   EXPECT_GT(ui::Height(ui::ScreenRect(frame.Display())), 640);
 
-  frame.module->SetLanguage(com::Bstr(L"de"));
-  frame.module->LockGUI();
-  frame.module->UnlockGUI();
-  frame.module->NotifyModules(5, 6);
-  frame.module->Shutdown();
+  frame.SetLanguage(L"de");
+  sdk->LockGUI(*frame.module, true);
+  sdk->LockGUI(*frame.module, false);
+  sdk->Tell("NotifyModules", [&] { return frame.module->NotifyModules(5, 6); });
+  sdk->Shutdown(*frame.module);
   EXPECT_THAT(spy.TakeCalls(), ElementsAre("SetLanguage de", "GetResourceLibrary de", "LockGUI", "UnlockGUI",
                                            "NotifyModules 5, 6", "Shutdown"));
   EXPECT_THAT(spy.Modules(), IsEmpty());
@@ -87,8 +87,8 @@ TEST_F(Modules, TheSmallestAnswerCountsAndOneIsFinal) {
     frame.Command(WM_DISPLAYMODULE, module);
     spy.TakeCalls();
     long state = 0, answer = 0;
-    frame.module->QueryModuleState(&state);
-    frame.module->QueryModules(9, &answer);
+    sdk->Tell("QueryModuleState", [&] { return frame.module->QueryModuleState(&state); });
+    sdk->Tell("QueryModules", [&] { return frame.module->QueryModules(9, &answer); });
     EXPECT_EQ(state, expected);
     EXPECT_EQ(answer, expected);
   }
@@ -98,13 +98,16 @@ TEST_F(Modules, TheSmallestAnswerCountsAndOneIsFinal) {
 TEST_F(Modules, OnlyThoseWithResourcesAreReportedAsHosted) {
   Start();
   const auto frame2 = com::Query<ISDKModule2>(frame.module);
+  const auto hostedModules = [&](VARIANT* modules) {
+    return sdk->Tell("GetHostedModules", [&] { return frame2->GetHostedModules(modules); });
+  };
   com::Variant hosted;
   frame.Command(WM_DISPLAYMODULE, L"Plain");
-  EXPECT_EQ(frame2->GetHostedModules(hosted.Put()), E_FAIL);
-  EXPECT_EQ(frame2->GetHostedModules(nullptr), E_POINTER);
+  EXPECT_EQ(hostedModules(hosted.Put()), E_FAIL);
+  EXPECT_EQ(hostedModules(nullptr), E_POINTER);
 
   frame.Command(WM_DISPLAYMODULE, L"Plot");
-  ASSERT_EQ(frame2->GetHostedModules(hosted.Put()), S_OK);
+  ASSERT_EQ(hostedModules(hosted.Put()), S_OK);
   const auto list = com::ReadList<com::Variant>(hosted).value();
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].vt, VT_DISPATCH);
@@ -114,16 +117,38 @@ TEST_F(Modules, OnlyThoseWithResourcesAreReportedAsHosted) {
 TEST_F(Modules, AResourceLibraryIsFreedWhenItIsReplacedAndWithItsModule) {
   Start(kAlone);
   EXPECT_TRUE(IsLoaded(L"en"));
-  frame.module->SetLanguage(com::Bstr(L"de"));
+  frame.SetLanguage(L"de");
   EXPECT_FALSE(IsLoaded(L"en"));
   EXPECT_TRUE(IsLoaded(L"de"));
   frame.SetStatus(sim::kDisconnected);
   EXPECT_FALSE(IsLoaded(L"de"));
 }
 
+// The bars let go of a module's commands before it is shut down: what they do meanwhile reaches it no more.
+TEST_F(Modules, NothingOfTheBarsReachesOneAfterItsShutdown) {
+  Start();
+  frame.Command(WM_DISPLAYMODULE, L"Plot");
+  const HWND bar = frame.Controls(progid::kMenuBar).at(0);
+  std::vector<std::string> told;
+  const auto hear = [&] { std::ranges::move(spy.TakeCalls(), std::back_inserter(told)); };
+  sdk->journal.onCall = [&](const sim::Call&) {
+    hear();
+    if (std::ranges::count(told, "Shutdown") > 0) {
+      SendMessageW(bar, WM_ENTERIDLE, 0, 0);
+      SendMessageW(bar, WM_COMMAND, ID_MODULE_GRID, 0);
+    }
+    return S_OK;
+  };
+  sdk->Shutdown(*frame.module);
+  sdk->journal.onCall = nullptr;
+  hear();
+  EXPECT_THAT(told, Contains("Shutdown"));
+  EXPECT_THAT(told, Not(Contains(testing::HasSubstr("after Shutdown"))));
+}
+
 TEST_F(Modules, OneOpenedDuringALockIsLocked) {
   Start();
-  frame.module->LockGUI();
+  sdk->LockGUI(*frame.module, true);
   frame.Command(WM_DISPLAYMODULE, L"Plain");
   EXPECT_THAT(spy.TakeCalls(), Contains("LockGUI"));
 }

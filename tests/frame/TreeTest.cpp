@@ -138,7 +138,7 @@ TEST_F(Tree, TheDeviceChoosesLabelAndItemsOfAConditionalEnumeration) {
   EXPECT_EQ(frame.Value("Tank"), " ---");
   sdk->Set(L"Shape", Fact::ValidItemKeys, sim::ValidItemKeys({L"1:round", L"2:flat"}));
   EXPECT_EQ(frame.Value("Tank"), "Flat ---");
-  frame.module->SetLanguage(com::Bstr(L"de"));
+  frame.SetLanguage(L"de");
   EXPECT_EQ(frame.Value("deTank"), "Flat ---");
 }
 
@@ -153,7 +153,7 @@ TEST_F(Tree, PlaceholdersShowTheVariablesThatTheDeviceReports) {
   sdk->Set(L"More", Fact::MenuItems, sim::MenuItems({{L"Count"}, {L"Damping"}, {L"Mode"}}));
   sdk->Set(L"Level", 9.0);
   EXPECT_EQ(frame.Value("Damping"), "5 ---");
-  frame.module->SetLanguage(com::Bstr(L"de"));
+  frame.SetLanguage(L"de");
   EXPECT_EQ(frame.Value("deMode"), "deOn ---");
 }
 
@@ -231,7 +231,11 @@ TEST_F(Tree, AnItemThatIsReportedAgainAsksALabelModuleThatCameLate) {
 TEST_F(Tree, AResultThatIsNoObjectIsNoLabelModule) {
   Start(L"LabelModuleID=LabelModule");
   const size_t clients = sdk->labels.Clients();
-  EXPECT_EQ(com::Query<ISDKAsyncStatus>(frame.module)->OnResultObject(com::Variant(0x1234)), S_OK);
+  EXPECT_EQ(
+      sdk->Tell(
+          "OnResultObject",
+          [&] { return com::Query<ISDKAsyncStatus>(frame.module)->OnResultObject(com::Variant(0x1234)); }),
+      S_OK);
   frame.Expand("Basic");
   EXPECT_EQ(sdk->labels.Clients(), clients);
 }

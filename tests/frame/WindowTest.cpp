@@ -307,6 +307,25 @@ TEST_F(Commands, FunctionsAndCloseGoToTheSdk) {
   EXPECT_THAT(sdk->journal.TakeCalls(), ElementsAre("CallFunction 101", "RequestClose Gui"));
 }
 
+// The SDK may run a dialog inside a write or a function and let the user go on meanwhile: a function chosen
+// then, and a write confirmed then, each wait until the call has returned.
+TEST_F(Commands, AFunctionAndAWriteThatComeInsideTheOtherWaitUntilItHasReturned) {
+  Start();
+  frame.Select("About");
+  SetFocus(Inputs().at(0));
+  test::Type(L"x");
+  Inside("ProcessItem About/Tag BSTR x", [&] { frame.Command(WM_CALLFUNCTION, L"101"); });
+  test::PressKey(VK_RETURN);
+  EXPECT_TRUE(test::PumpUntil([&] { return sdk->journal.Calls().back().operation == "CallFunction"; }));
+  test::Type(L"y");
+  Inside("CallFunction 102", [&] { test::PressKey(VK_RETURN); });
+  frame.Command(WM_CALLFUNCTION, L"102");
+  EXPECT_TRUE(test::PumpUntil([&] { return sdk->journal.Calls().back().operation == "ProcessItem"; }));
+  EXPECT_THAT(sdk->journal.TakeCalls({"ProcessItem", "CallFunction"}),
+              ElementsAre("ProcessItem About/Tag BSTR x", "CallFunction 101", "CallFunction 102",
+                          "ProcessItem About/Tag BSTR y"));
+}
+
 // The help application is the command interpreter, which writes what it was given into a file.
 TEST_F(Commands, HelpStartsTheApplicationWithTheExpandedParameter) {
   for (const char* file : {"help_en.txt", "help_de.txt"}) files.Write(file, "");
@@ -326,7 +345,7 @@ TEST_F(Commands, HelpStartsTheApplicationWithTheExpandedParameter) {
   sdk->helpAllowed = true;
   frame.Command(command::kUiHelp);
   awaitText("ui_en", "ui");
-  frame.module->SetLanguage(com::Bstr(L"de"));
+  frame.SetLanguage(L"de");
   frame.Command(command::kDeviceHelp);
   awaitText("dtm_de", (files.Path() / "help_de.txt").string());
   EXPECT_FALSE(exists(files.Path() / "dtm_en"));

@@ -243,6 +243,48 @@ TEST_F(SdkTest, TakesNoWriteFromInsideItsNoticesAndNoCallFromInsideAnother) {
   EXPECT_THAT(sdk->journal.TakeViolations(), ElementsAre("Unadvise Damping:1: after Shutdown"));
 }
 
+// Inside its calls into the product it takes no DD-processing call but the ends that a clean-up asks for. A
+// function comes neither inside another nor inside a DD-processing call or a clean-up, and while it runs its
+// dialog nothing else comes.
+TEST_F(SdkTest, TakesNothingFromInsideItsCallsButTheEndsOfACleanUpAndNothingInsideAFunction) {
+  const auto begin = [&] { return m_dd->BeginItem(m_menu.Get(), m_item.Get(), 0); };
+  const auto end = [&] { return m_dd->EndItem(m_menu.Get(), m_item.Get(), 0); };
+  const auto function = [&] { return sdk->CallFunction(com::Bstr(L"7"), nullptr); };
+  const auto insideCall = [&](const std::string& operation, const auto& outer, const auto& call) {
+    sdk->journal.onCall = [&](const sim::Call& made) {
+      if (made.operation == operation) sdk->journal.onCall = nullptr, call();
+      return S_OK;
+    };
+    outer();
+  };
+  m_dd->EnterMenu(m_menu.Get(), 0);
+  sdk->Tell("OnChange Damping:1", begin);
+  sdk->Tell("SetLanguage", end);
+  sdk->CleanUp("LockGUI", begin);
+  sdk->CleanUp("Shutdown", end);
+  sdk->Tell("Initialize", function);
+  sdk->CleanUp("OnConnectionStatusChange", function);
+  insideCall(
+      "CallFunction", [&] { sdk->CallFunction(com::Bstr(L"8"), nullptr); }, function);
+  insideCall(
+      "CallFunction", [&] { sdk->CallFunction(com::Bstr(L"8"), nullptr); }, begin);
+  insideCall(
+      "ProcessItem", [&] { Write(1L); }, function);
+  insideCall(
+      "ProcessItem", [&] { Write(1L); }, [&] { sdk->CleanUp("Shutdown", end); });
+  m_listener->onStatus = [&] { m_listener->onStatus = nullptr, function(); };
+  sdk->CallFunction(com::Bstr(L"8"), m_listener.Get());
+  m_dd->LeaveMenu(m_menu.Get(), 0);
+  EXPECT_THAT(
+      sdk->journal.TakeViolations(),
+      ElementsAre(
+          "BeginItem Setup/Damping: inside OnChange Damping:1", "EndItem Setup/Damping: inside SetLanguage",
+          "BeginItem Setup/Damping: inside LockGUI", "CallFunction 7: inside OnConnectionStatusChange",
+          "CallFunction 7: inside CallFunction 8", "BeginItem Setup/Damping: inside CallFunction 8",
+          "CallFunction 7: inside ProcessItem Setup/Damping I4 1", "CallFunction 7: inside CallFunction 8"));
+  EXPECT_THAT(sdk->Leftovers(), IsEmpty());
+}
+
 TEST_F(SdkTest, TheLabelModuleAnswersUntilTheRequestIsCancelled) {
   sdk->CallFunction(com::Bstr(sim::kLabelModuleFunction), m_listener.Get());
   const auto module = com::Query<ISDKLabelModule>(std::move(m_listener->object));

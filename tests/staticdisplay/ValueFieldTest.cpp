@@ -192,12 +192,15 @@ TEST_F(ValueField, SurvivesWhateverTheSdkSends) {
 TEST_F(ValueField, MayBeEndedByTheLayoutThatItAsksFor) {
   Connect({.id = L"Tag"});
   field->container->onLayout = [&] {
-    field->Disconnect();
+    field->container->onLayout = nullptr;
+    // As its display does, which leaves its menu only once the SDK has returned.
+    (*field)->Disconnect();
     field->control = com::Create<IBaseDisplayCtrl>(progid::kStaticDisplay);
     field->host.Destroy();
   };
   sdk->Set(L"Tag", std::wstring(30, L'W'));
   EXPECT_EQ(field->Window(), nullptr);
+  field->Disconnect();
   EXPECT_THAT(sdk->Leftovers(), IsEmpty());
 }
 

@@ -198,7 +198,7 @@ TEST_F(Day, WorksInsideTheSystemsContainer) {
   const auto active = com::Query<IOleInPlaceActiveObject>(module);
   const test::MessageFilter keys(
       [&](MSG& message) { return active->TranslateAccelerator(&message) == S_OK; });
-  module->OnConnectionStatusChange(com::Bstr(L"Bus"), sim::kConnected);
+  sdk.SetConnectionStatus(*module, sim::kConnected);
   ASSERT_EQ(sdk.Initialize(*module, L"Gui", 1, L"StartupMenuPath=Parameters/Setup/CurrentOutput"), S_OK);
   ASSERT_TRUE(test::PumpUntil([&] { return !Inputs(container.Handle(), L"Damping").empty(); }));
 
@@ -234,7 +234,7 @@ TEST_F(Day, KeepsTwoDevicesApart) {
 
   Open("Current output");
   Enter(frame.Display(), L"Damping", L"30");
-  frame.module->SetLanguage(com::Bstr(L"de"));
+  frame.SetLanguage(L"de");
   sdk.Set(sim::kUserLevel, 0L);
   Enter(second.Display(), L"Damping", L"0.7");
   EXPECT_EQ(Field(L"Damping"), "Dämpfung: | 30|s");

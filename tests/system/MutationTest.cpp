@@ -50,7 +50,7 @@ class Mutations : public SystemTest {
     const HWND tabs = GetParent(frame.Tree());
     TabCtrl_SetCurFocus(tabs, dice.Below(TabCtrl_GetItemCount(tabs)));
     if (!frame.Rows().empty()) frame.Expand(dice.Pick(frame.Rows()));
-    if (dice.Percent(25)) frame.module->SetLanguage(com::Bstr(dice.Pick({L"de", L"ru"})));
+    if (dice.Percent(25)) frame.SetLanguage(dice.Pick({L"de", L"ru"}));
     test::Pump();
     return true;
   }

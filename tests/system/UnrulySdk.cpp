@@ -208,10 +208,7 @@ void UnrulySdk::SetConnected(bool connected) {
   m_connected = connected;
   trail.Note(connected ? "connected" : "disconnected");
   if (const auto module = frame.module) {
-    m_sdk.CleanUp("OnConnectionStatusChange", [&] {
-      return module->OnConnectionStatusChange(com::Bstr(L"Bus"),
-                                              connected ? sim::kConnected : sim::kDisconnected);
-    });
+    m_sdk.SetConnectionStatus(*module, connected ? sim::kConnected : sim::kDisconnected);
   }
 }
 
@@ -219,7 +216,7 @@ void UnrulySdk::SetGuiLocked(bool locked) {
   m_guiLocked = locked;
   trail.Note(locked ? "LockGUI" : "UnlockGUI");
   if (const auto module = frame.module) {
-    m_sdk.CleanUp("LockGUI", [&] { return locked ? module->LockGUI() : module->UnlockGUI(); });
+    m_sdk.LockGUI(*module, locked);
   }
 }
 
@@ -241,7 +238,7 @@ void UnrulySdk::CallFrame() {
   if (dice.Percent(50)) {
     const wchar_t* language = dice.Pick({L"en", L"de", L"ru", L"fr"});
     trail.Note("SetLanguage " + text::ToUtf8(language));
-    m_sdk.Tell("SetLanguage", [&] { return module->SetLanguage(com::Bstr(language)); });
+    m_sdk.SetLanguage(*module, language);
     return;
   }
   trail.Note("asks the modules");

@@ -1,7 +1,7 @@
 #include "bars/menubar/enumeration/MenuParameterObserver.h"
 
 #include "dispbase/accessor/EnumDtmObject.h"
-#include "dispbase/writing/OutgoingCall.h"
+#include "dispbase/writing/SdkCall.h"
 #include "platform/com/Bstr.h"
 
 namespace menubar {
@@ -34,7 +34,9 @@ void MenuParameterObserver::Start(size_t index, const com::Ptr<ISDKManager>& man
   int id = static_cast<int>(index * kIdsPerObserver);
   for (CallbackObserver& binding : m_bindings) {
     if (!m_manager) break;
-    if (FAILED(binding.Aim(&IStaticStatusCallback::SetRawObserverWindow, sink, id++))) return Disconnect();
+    if (FAILED(
+            binding.Aim(m_strip.CommandWindow(), &IStaticStatusCallback::SetRawObserverWindow, sink, id++)))
+      return Disconnect();
     binding.Attach(m_row.variableId, m_manager.Get(), channel);
   }
 }
@@ -87,7 +89,7 @@ void MenuParameterObserver::Write(long value) {
   // After each call, the write goes on only while it is the one under way: Disconnect may have ended it.
   const auto goesOn = [&] { return m_write == write; };
   // The frame leaves its menus only after this, whatever comes in between.
-  const dispbase::OutgoingCall call(m_strip.CommandWindow());
+  const dispbase::SdkCall call(m_strip.CommandWindow());
   m_write = write;
   write->processing->EnterMenu(write->menu.Get(), 0);
   if (!goesOn()) return;
@@ -104,7 +106,7 @@ void MenuParameterObserver::EndWrite() {
   // The write stays under way until its menu is left: Shutdown inside EndItem leaves it from there.
   const auto write = m_write;
   if (!write) return;
-  const dispbase::OutgoingCall call(m_strip.CommandWindow());
+  const dispbase::SdkCall call(m_strip.CommandWindow());
   if (std::exchange(write->begun, false))
     write->processing->EndItem(write->menu.Get(), write->variable.Get(), 0);
   if (m_write != write) return;

@@ -48,8 +48,9 @@ STDMETHODIMP FullModule::GetResourceLibrary(BSTR language, BSTR* path) {
   });
 }
 
+// Nothing is to reach a module after its Shutdown; the polls are told only then.
 STDMETHODIMP FullModule::Execute(long commandId) {
-  Told(L"Execute", {Variant(commandId)});
+  Told(IsShutDown() ? L"Execute after Shutdown" : L"Execute", {Variant(commandId)});
   switch (commandId) {
     case ID_MODULE_START: m_running = true; break;
     case ID_MODULE_STOP: m_running = false; break;
@@ -61,6 +62,7 @@ STDMETHODIMP FullModule::Execute(long commandId) {
 }
 
 STDMETHODIMP FullModule::QueryCommandState(long commandId, VARIANT_BOOL* checked, VARIANT_BOOL* enabled) {
+  if (IsShutDown()) Told(L"QueryCommandState after Shutdown", {Variant(commandId)});
   return com::Guard([&] {
     switch (commandId) {
       case ID_MODULE_START: com::Put(enabled, m_running ? VARIANT_FALSE : VARIANT_TRUE); return S_OK;

@@ -45,6 +45,7 @@ class PlainModule : public com::Extends<ax::CompositeControl, ISimModule, ISDKMo
  protected:
   // Passes a call and its arguments on to the probes.
   static HRESULT Told(const wchar_t* method, std::initializer_list<com::Variant> arguments = {}) noexcept;
+  bool IsShutDown() const { return m_shutDown; }
 
   ui::Result OnMessage(const ui::Message& message) override;
   void OnFinalRelease() override;

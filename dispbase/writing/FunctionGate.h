@@ -1,11 +1,12 @@
-// When the button of a device function can be pressed.
+// When a device function may run: the rule of the toolbar's buttons, which the frame applies again when it
+// starts one.
 #pragma once
 
 #include <string>
 
 #include "interfaces/GuiModel.h"
 
-namespace toolbar {
+namespace dispbase {
 
 struct FunctionGate {
   bool writable = true;
@@ -17,4 +18,4 @@ inline bool IsFunction(ActionType action) { return action == kFUNCTION || action
 
 bool IsFunctionEnabled(const FunctionGate& gate, ActionType action, const std::wstring& functionId);
 
-}  // namespace toolbar
+}  // namespace dispbase
