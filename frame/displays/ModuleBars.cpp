@@ -7,6 +7,7 @@ void ModuleBars::Load(const std::wstring& moduleId) {
   m_moduleId = moduleId;
   const ExternModule* module = m_panes.displays.CurrentModule();
   if (const auto resources = module ? module->Resources() : std::nullopt) {
+    m_extern = true;
     m_panes.menuBar.LoadModuleMenu(*resources);
     m_panes.toolbar.LoadModuleToolbar(*resources);
   } else {
@@ -15,11 +16,13 @@ void ModuleBars::Load(const std::wstring& moduleId) {
 }
 
 void ModuleBars::Unload() {
-  if (std::exchange(m_moduleId, std::nullopt)) RestoreDeviceBars();
+  m_moduleId.reset();
+  if (std::exchange(m_extern, false)) RestoreDeviceBars();
 }
 
 void ModuleBars::Reload() {
   const auto moduleId = std::exchange(m_moduleId, std::nullopt);
+  m_extern = false;
   RestoreDeviceBars();
   if (moduleId) Load(*moduleId);
 }

@@ -1,4 +1,7 @@
-// While a module is open, the menu bar and the toolbar also show its commands.
+// While a module is open, the menu bar and the toolbar also show its commands. Only an extern module's
+// commands are taken away when it is left: those of a module of the description are the description's too,
+// and stay until the next module's take their place, so that the device's menus are not built and observed
+// anew.
 #pragma once
 
 #include "frame/manager/Panes.h"
@@ -22,6 +25,7 @@ class ModuleBars {
 
   Panes& m_panes;
   std::optional<std::wstring> m_moduleId;
+  bool m_extern = false;  // its commands are those of its resource library
 };
 
 }  // namespace frame

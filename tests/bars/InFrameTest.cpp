@@ -178,6 +178,18 @@ TEST_F(BarsInFrame, AFunctionThatWaitedRunsOnlyIfItsButtonCouldStillBePressed) {
   }
 }
 
+// Only an extern module's menu is taken off the bar when it is left; the device's popups stay as they are.
+TEST_F(BarsInFrame, LeavingAModuleOfTheDescriptionLeavesTheDevicesPopupsAlone) {
+  frame.Start();
+  frame.Command(WM_DISPLAYMODULE, L"Diagnostics");
+  sdk->journal.TakeCalls();
+  frame.SelectTab(0);
+  frame.Select(frame.Rows().at(1));
+  EXPECT_THAT(sdk->journal.TakeCalls({"Advise"}),
+              Not(Contains("Advise LengthUnit:14")));  // the popup's state
+  EXPECT_THAT(Menu(), HasSubstr(" m=1326"));
+}
+
 TEST_F(BarsInFrame, TheUnitIsWrittenFromTheMenuOnlyWithPermission) {
   sdk->Set(sim::kUserLevel, 0L);
   frame.Start();
