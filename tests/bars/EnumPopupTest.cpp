@@ -96,6 +96,24 @@ TEST_F(EnumPopups, AValueIsCheckedWhateverSignednessItsBitsArriveWith) {
   }
 }
 
+// Those of a narrow one at its width: the 255 of 8 bits may come sign-extended.
+TEST_F(EnumPopups, AValueIsReadAtTheWidthOfItsVariable) {
+  DescribeBar(Popup("Device", Choice("Narrow")));
+  control->Initialize(nullptr, sdk->Unknown(), 2);
+  sdk->Set(L"Narrow", Fact::ValidItems, sim::ValidItems({1, 255}));
+  Load();
+  const struct {
+    com::Variant value;
+    const char* bar;
+  } cases[] = {{com::Variant(-1L), "*( one=1324  top=1325+)"},
+               {com::Variant(1L), "*( one=1324+  top=1325)"},
+               {com::Variant(511L), "*( one=1324  top=1325)!"}};
+  for (const auto& [value, bar] : cases) {
+    sdk->Send(L"Narrow", Fact::Value, value);
+    EXPECT_EQ(Bar(), bar) << com::ToLong(value).value_or(0);
+  }
+}
+
 TEST_F(EnumPopups, AnEntryWritesItsValueOnTheBarsChannel) {
   control->Initialize(nullptr, sdk->Unknown(), 0);
   Load();

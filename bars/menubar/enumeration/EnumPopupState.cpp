@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "dispbase/value/IntegerWidth.h"
-
 namespace menubar {
 
 bool EnumPopupState::Take(Binding binding, const VARIANT& value) {
@@ -20,9 +18,8 @@ bool EnumPopupState::Take(Binding binding, const VARIANT& value) {
       m_hasItems = m_hasItems || changed;
       break;
     case Binding::Value: {
-      // The items hold 32-bit patterns, which the SDK may hand over unsigned.
-      const auto bits =
-          value.vt == VT_EMPTY ? std::nullopt : dispbase::ReadInteger(value, dispbase::IntegerWidth{});
+      // The SDK may hand the device's bits over with the other signedness; items of 32 bits are patterns.
+      const auto bits = value.vt == VT_EMPTY ? std::nullopt : dispbase::ReadInteger(value, m_width);
       const auto pattern = bits ? std::optional(static_cast<long>(static_cast<ULONG>(*bits))) : std::nullopt;
       changed = std::exchange(m_value, pattern) != pattern;
       break;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dispbase/accessor/EnumItemList.h"
+#include "dispbase/value/IntegerWidth.h"
 
 namespace menubar {
 
@@ -21,8 +22,9 @@ struct EnumEntry {
 
 class EnumPopupState {
  public:
-  explicit EnumPopupState(dispbase::CEnumItemList items)
-      : m_all(items.Current()), m_items(std::move(items)) {}
+  // The value is read at `width`, the variable's.
+  EnumPopupState(dispbase::CEnumItemList items, dispbase::IntegerWidth width)
+      : m_all(items.Current()), m_items(std::move(items)), m_width(width) {}
 
   const std::vector<dispbase::EnumItem>& AllItems() const { return m_all; }
 
@@ -37,6 +39,7 @@ class EnumPopupState {
  private:
   std::vector<dispbase::EnumItem> m_all;
   dispbase::CEnumItemList m_items;
+  dispbase::IntegerWidth m_width;
   bool m_valid = false;
   bool m_enabled = false;
   bool m_hasItems = false;

@@ -10,10 +10,10 @@ namespace {
 using dispbase::CallbackObserver;
 using dispbase::ObserverKind;
 
-dispbase::CEnumItemList ReadItems(const std::wstring& variableId, IGuiXmlModel& model) {
+EnumPopupState ReadItems(const std::wstring& variableId, IGuiXmlModel& model) {
   dispbase::CEnumDtmObject accessor;
   accessor.ReadParameterTypeInfo(variableId, PAR_VARIABLE, &model);
-  return accessor.Items();
+  return EnumPopupState(accessor.Items(), dispbase::IntegerWidthOf(accessor.GetVarType()));
 }
 
 }  // namespace
