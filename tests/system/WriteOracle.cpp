@@ -126,6 +126,9 @@ WriteOracle::Shown WriteOracle::Read(HWND field) {
   if (shown.label.starts_with(L'(')) shown.label.erase(0, shown.label.find(L' ') + 1);  // the legend
   for (const HWND window : test::Descendants(field)) {
     const std::wstring kind = ui::ClassName(window);
+    const LONG type = GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK;
+    if (kind == L"Button" && (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX))
+      shown.boxes.push_back(ui::Text(window));
     if (kind == L"Edit" || (kind == L"Button" && Button_GetCheck(window) == BST_CHECKED)) {
       shown.texts.push_back(ui::Text(window));
       shown.typed = kind == L"Edit" && Edit_GetModify(window);
@@ -145,21 +148,29 @@ bool WriteOracle::Allows(const Wish& wish, const sim::Call& call) const {
   // A label that the device chooses is blank until it has.
   const std::wstring label = shown.label.empty() ? L"<LABEL DDSTRING" : L">" + shown.label + L"</LABEL>";
   if (!text::Contains(texts, label)) return false;
-  if (text::Contains(texts, L"<ENUM ")) return IsMarked(shown.texts, call);
+  if (text::Contains(texts, L"<ENUM ")) return IsMarked(shown, call);
   if (call.value.vt == VT_EMPTY) return shown.texts.empty();
   return shown.texts.size() == 1 && Spells(shown.texts.front(), shown.typed, call);
 }
 
-// The values of the marked items add up to the value: there is one item, or each is a bit.
-bool WriteOracle::IsMarked(const std::vector<std::wstring>& texts, const sim::Call& call) const {
+// The values of the marked items add up to the value: there is one item, or each is a bit. Of check boxes
+// only the bits that the boxes show are the user's; the others are the device's, which the write keeps.
+bool WriteOracle::IsMarked(const Shown& shown, const sim::Call& call) const {
   const std::wstring items = TextsOf(call.item);
-  long sum = 0;
-  for (const std::wstring& marked : texts) {
-    const size_t end = items.find(L"\">" + text::Trim(marked) + L"</ENUM>");
-    if (end == items.npos) return false;
-    sum += text::LeadingInt(items.substr(items.rfind(L'"', end - 1) + 1));
-  }
-  return com::ToLong(call.value) == sum && (!texts.empty() || call.item == L"ProcessConditions");
+  const auto sumOf = [&](const std::vector<std::wstring>& texts) -> std::optional<long> {
+    long sum = 0;
+    for (const std::wstring& marked : texts) {
+      const size_t end = items.find(L"\">" + text::Trim(marked) + L"</ENUM>");
+      if (end == items.npos) return std::nullopt;
+      sum += text::LeadingInt(items.substr(items.rfind(L'"', end - 1) + 1));
+    }
+    return sum;
+  };
+  const auto sum = sumOf(shown.texts), shownBits = sumOf(shown.boxes);
+  const auto value = com::ToLong(call.value);
+  if (!sum || !shownBits || !value) return false;
+  const long mask = shown.boxes.empty() ? ~0L : *shownBits;
+  return (*value & mask) == *sum && (!shown.texts.empty() || call.item == L"ProcessConditions");
 }
 
 // The item's elements in all languages.

@@ -32,6 +32,7 @@ class WriteOracle {
   struct Shown {
     std::wstring label;
     std::vector<std::wstring> texts;
+    std::vector<std::wstring> boxes;  // every check box, marked or not
     bool typed = false;
   };
   struct Wish {
@@ -43,7 +44,7 @@ class WriteOracle {
 
   static Shown Read(HWND field);
   bool Allows(const Wish& wish, const sim::Call& call) const;
-  bool IsMarked(const std::vector<std::wstring>& texts, const sim::Call& call) const;
+  bool IsMarked(const Shown& shown, const sim::Call& call) const;
   std::wstring TextsOf(const std::wstring& item) const;
 
   std::wstring m_texts;

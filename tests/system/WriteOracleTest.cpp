@@ -78,5 +78,38 @@ TEST(WriteOracle, TakesAnUnchangedTextWithTheBlanksThatAreNotShown) {
   }
 }
 
+// Check boxes write the device's value with only the bits that they show replaced.
+TEST(WriteOracle, TakesTheBitsThatNoBoxShowsAsTheDevices) {
+  test::TopWindow top;
+  ui::Window host, field, label, agitator, foam;
+  host.Create({.className = L"Static", .parent = top.Handle(), .rect = kRow, .text = progid::kEnumDisplay});
+  field.Create({.className = L"Static", .parent = host.Handle(), .rect = kRow});
+  label.Create({.className = L"Static",
+                .parent = field.Handle(),
+                .rect = {0, 0, 100, 20},
+                .text = L"Conditions:",
+                .id = kLabelId});
+  agitator.Create({.className = L"Button",
+                   .parent = field.Handle(),
+                   .style = WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX,
+                   .rect = {100, 0, 200, 20},
+                   .text = L"Agitator"});
+  foam.Create({.className = L"Button",
+               .parent = field.Handle(),
+               .style = WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX,
+               .rect = {200, 0, 300, 20},
+               .text = L"Foam"});
+  Button_SetCheck(agitator.Handle(), BST_CHECKED);
+  const wchar_t texts[] =
+      L"<ID NAME=\"Cond\"><LABEL>Conditions</LABEL><ENUM ID=\"1\">Agitator</ENUM><ENUM ID=\"2\">Foam</ENUM>"
+      L"<ENUM ID=\"4\">Hidden</ENUM></ID>";
+  for (const auto& [written, allowed] : {std::pair{1L, true}, {5L, true}, {3L, false}, {4L, false}}) {
+    WriteOracle oracle(texts, true);
+    oracle.OnKey(agitator.Handle(), VK_RETURN);
+    const sim::Call call{.operation = "ProcessItem", .item = L"Cond", .value = com::Variant(written)};
+    EXPECT_EQ(oracle.Object(call).has_value(), !allowed) << written;
+  }
+}
+
 }  // namespace
 }  // namespace system_test
