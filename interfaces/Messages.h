@@ -21,16 +21,22 @@ inline constexpr wchar_t kItemBegunProperty[] = L"ZOLMARETGui.ItemBegun";
 // are under way, in either direction: each is begun and ended with a message sent to it, and it answers the
 // number. The SDK may let input and reports through inside one, and what they would change in the SDK's menus
 // and items waits for the end of the last; that end is posted as kSdkCallsEnded to whoever waits.
-inline constexpr UINT kSdkCallsEnded = WM_APP + 0x4B58;
-inline constexpr UINT kSdkCallBegun = WM_APP + 0x4B59;
-inline constexpr UINT kSdkCallEnded = WM_APP + 0x4B5A;
-inline constexpr UINT kSdkCallsUnderWay = WM_APP + 0x4B5B;
+inline constexpr UINT kSdkCallsEnded = WM_APP + 0x3B58;
+inline constexpr UINT kSdkCallBegun = WM_APP + 0x3B59;
+inline constexpr UINT kSdkCallEnded = WM_APP + 0x3B5A;
+inline constexpr UINT kSdkCallsUnderWay = WM_APP + 0x3B5B;
 
 // A window property of the frame's command window: how many of its fields hold input that their display is
 // not to be left without, a write that the device has not answered yet or what is to follow one. The end of
 // the last is posted as kInputsEnded.
 inline constexpr wchar_t kInputsPendingProperty[] = L"ZOLMARETGui.InputsPending";
-inline constexpr UINT kInputsEnded = WM_APP + 0x4B5C;
+inline constexpr UINT kInputsEnded = WM_APP + 0x3B5C;
+
+// Each its own, and below the numbers that RegisterWindowMessage hands out from 0xC000 on, which another
+// program in the process may have been given.
+static_assert(kSdkCallsEnded < kSdkCallBegun && kSdkCallBegun < kSdkCallEnded &&
+              kSdkCallEnded < kSdkCallsUnderWay && kSdkCallsUnderWay < kInputsEnded);
+static_assert(kSdkCallsEnded >= WM_APP && kInputsEnded < 0xC000);
 
 // IDs of WM_COMMAND, in the whole wParam. A toggle carries its new state in bit 0 of lParam.
 namespace command {

@@ -1,5 +1,7 @@
 #include "frame/displays/ExternModule.h"
 
+#include <functional>
+
 #include "platform/com/Bstr.h"
 
 namespace frame {
@@ -18,42 +20,64 @@ bool ExternModule::Host(HWND parent, const ExternModuleSettings& settings) {
   m_control.Create(parent, settings.progId, {}, WS_CHILD);
   const auto module = Control();
   if (!module) return false;
-  module->OnConnectionStatusChange(com::Bstr(m_session.busId), m_session.status);
-  module->SetLanguage(com::Bstr(m_session.language));
-  module->Initialize(com::Bstr(settings.id), m_session.functionId, com::Bstr(settings.initString),
-                     m_session.manager.Get());
-  LoadResources();
-  return true;
+  // The frame may be shut down inside any of these calls, or lose the connection, and the module then
+  // hears nothing more.
+  const std::function<void()> calls[] = {
+      [&] { module->OnConnectionStatusChange(com::Bstr(m_session.busId), m_session.status); },
+      [&] { module->SetLanguage(com::Bstr(m_session.language)); },
+      [&] {
+        module->Initialize(com::Bstr(settings.id), m_session.functionId, com::Bstr(settings.initString),
+                           m_session.manager.Get());
+      },
+      [&] { LoadResources(); },
+  };
+  for (const auto& call : calls) {
+    if (m_shutDown) break;
+    call();
+  }
+  return !m_shutDown;
 }
 
 void ExternModule::ApplyRestrictions() {
   if (m_session.lock != Lock::None) Control()->LockGUI();
 }
 
+// Told again while its Shutdown is under way, the module ends what is left; once one has returned, never.
+void ExternModule::Shutdown() {
+  m_shutDown = true;
+  const auto module = Control();
+  if (!module || m_shutDownReturned) return;
+  module->Shutdown();
+  m_shutDownReturned = true;
+}
+
 void ExternModule::Disconnect() {
-  if (const auto module = Control()) module->Shutdown();
+  Shutdown();
   m_resources = {};
   m_control.Destroy();
 }
 
 void ExternModule::OnLanguageIDChange() {
-  if (const auto module = Control()) module->SetLanguage(com::Bstr(m_session.language));
-  LoadResources();
+  const auto module = Control();
+  if (!module || m_shutDown) return;
+  module->SetLanguage(com::Bstr(m_session.language));
+  if (!m_shutDown) LoadResources();
 }
 
 void ExternModule::LoadResources() {
   const auto gui = com::Query<ISDKModuleGui>(Control());
   const auto service = com::Query<ISDKDisplayService>(gui);
   const std::wstring path = service ? LibraryPath(*service, m_session.language) : L"";
-  if (path.empty()) return;
+  if (path.empty() || m_shutDown) return;
   m_library.reset(LoadLibraryW(path.c_str()));
   m_resources.library = reinterpret_cast<LONG_PTR>(m_library.get());
   if (!m_library) return;
 
   unsigned int id = 0;
   if (SUCCEEDED(gui->GetMenuID(&id))) m_resources.menuId = id;
-  if (SUCCEEDED(gui->GetAcceleratorID(&id))) m_resources.acceleratorId = id;
-  if (SUCCEEDED(gui->GetToolbarID(&id))) m_resources.toolbarId = id;
+  if (!m_shutDown && SUCCEEDED(gui->GetAcceleratorID(&id))) m_resources.acceleratorId = id;
+  if (!m_shutDown && SUCCEEDED(gui->GetToolbarID(&id))) m_resources.toolbarId = id;
+  if (m_shutDown) return static_cast<void>(m_resources = {});
   m_resources.commands = com::Query<ISDKGuiCommand>(gui);
 }
 

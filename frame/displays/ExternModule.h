@@ -21,8 +21,10 @@ class ExternModule {
   bool Host(HWND parent, const ExternModuleSettings& settings);
   // After Host: the module has not heard of a lock that came before or during it.
   void ApplyRestrictions();
-  // Also destroys the window. Again while that is under way, it tells the module once more, which then ends
-  // what is left.
+  // Also inside one of Host's calls, which then goes on with the window: the module hears nothing more after
+  // it. Again while that is under way, it tells the module once more, which then ends what is left.
+  void Shutdown();
+  // Shutdown, and the window goes.
   void Disconnect();
   void OnLanguageIDChange();
 
@@ -40,6 +42,8 @@ class ExternModule {
   ui::Library m_library;  // before the control, whose windows may come from it
   HostedControl<ISDKModule> m_control;
   ModuleResources m_resources;
+  bool m_shutDown = false;
+  bool m_shutDownReturned = false;
 };
 
 }  // namespace frame

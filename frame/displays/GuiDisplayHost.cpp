@@ -122,9 +122,7 @@ void CGuiDisplayHost::RemoveAll() {
   if (const auto building = std::exchange(m_buildingDialog, nullptr); building && building->Control()) {
     building->Control()->Disconnect();
   }
-  if (const auto building = std::exchange(m_buildingModule, nullptr); building && building->Control()) {
-    building->Control()->Shutdown();
-  }
+  if (const auto building = std::exchange(m_buildingModule, nullptr)) building->Shutdown();
   // One at a time, so that a RemoveAll inside one of the calls finds the rest, and disconnects them before
   // the SDK's call that asked for it returns.
   while (!m_dialogs.empty()) Remove(m_dialogs.begin()->first);

@@ -136,8 +136,11 @@ void CGuiPanelManager::Shutdown() {
   m_calls.RunWhenIdle([this] {
     m_presentation.Clear();
     m_panes.Destroy();
+    if (IsWindow(m_session.commandWindow)) KillTimer(m_session.commandWindow, dispbase::kPutOffTimer);
     std::exchange(m_session, {.closing = true});  // the session is empty by the time its objects are released
   });
+  // Inside a field's write nothing else may come to end the wait.
+  RetryWhileWaiting();
 }
 
 void CGuiPanelManager::OnConnectionStatusChange(const std::wstring& busId, long status) {

@@ -181,6 +181,20 @@ TEST_F(Life, RunsInAContainerThatIsNotOurs) {
   sdk->Shutdown(*module);
 }
 
+// Inside a write of a field, the frame takes its windows apart as soon as the write has returned, with no
+// further message from anyone.
+TEST_F(Life, AShutdownInsideAWriteEndsTheFrameOnceTheWriteHasReturned) {
+  Start();
+  frame.Select("About");
+  SetFocus(Inputs().at(0));
+  test::Type(L"x");
+  Inside("ProcessItem About/Tag BSTR x", [&] { sdk->Shutdown(*frame.module); });
+  test::PressKey(VK_RETURN);
+  EXPECT_TRUE(test::PumpUntil([&] { return !frame.Tree(); }));
+  EXPECT_THAT(test::Descendants(frame.Window(), L"SysListView32"), IsEmpty());
+  ExpectNothingLeft(frame);
+}
+
 TEST_F(Life, TheSdkMayReleaseTheFrameWhenCloseIsClicked) {
   Start();
   Inside("RequestClose Gui", [&] { frame.Close(); });

@@ -146,6 +146,31 @@ TEST_F(Modules, NothingOfTheBarsReachesOneAfterItsShutdown) {
   EXPECT_THAT(told, Not(Contains(testing::HasSubstr("after Shutdown"))));
 }
 
+// The SDK may shut the frame down inside a module's first calls: the module then hears nothing more, its
+// resources are not asked for, and it is shut down once.
+TEST_F(Modules, OneShutDownWhileItStartsHearsNothingMore) {
+  Start();
+  spy.TakeCalls();
+  std::vector<std::string> told;
+  sdk->journal.onCall = [&](const sim::Call& call) {
+    std::ranges::move(spy.TakeCalls(), std::back_inserter(told));
+    if (call.operation == "Advise" && std::ranges::count(told, "Initialize Plot, 1, Answer=3") > 0) {
+      sdk->journal.onCall = nullptr;
+      sdk->Shutdown(*frame.module);
+    }
+    return S_OK;
+  };
+  frame.Command(WM_DISPLAYMODULE, L"Plot");
+  sdk->journal.onCall = nullptr;
+  test::Pump();
+  std::ranges::move(spy.TakeCalls(), std::back_inserter(told));
+  const auto shutDown = std::ranges::find(told, "Shutdown");
+  ASSERT_NE(shutDown, told.end());
+  EXPECT_THAT(std::vector(shutDown, told.end()), ElementsAre("Shutdown"));
+  EXPECT_THAT(spy.Modules(), IsEmpty());
+  EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
+}
+
 TEST_F(Modules, OneOpenedDuringALockIsLocked) {
   Start();
   sdk->LockGUI(*frame.module, true);
