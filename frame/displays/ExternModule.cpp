@@ -1,7 +1,5 @@
 #include "frame/displays/ExternModule.h"
 
-#include <functional>
-
 #include "platform/com/Bstr.h"
 
 namespace frame {
@@ -22,19 +20,13 @@ bool ExternModule::Host(HWND parent, const ExternModuleSettings& settings) {
   if (!module) return false;
   // The frame may be shut down inside any of these calls, or lose the connection, and the module then
   // hears nothing more.
-  const std::function<void()> calls[] = {
-      [&] { module->OnConnectionStatusChange(com::Bstr(m_session.busId), m_session.status); },
-      [&] { module->SetLanguage(com::Bstr(m_session.language)); },
-      [&] {
-        module->Initialize(com::Bstr(settings.id), m_session.functionId, com::Bstr(settings.initString),
-                           m_session.manager.Get());
-      },
-      [&] { LoadResources(); },
-  };
-  for (const auto& call : calls) {
-    if (m_shutDown) break;
-    call();
+  module->OnConnectionStatusChange(com::Bstr(m_session.busId), m_session.status);
+  if (!m_shutDown) module->SetLanguage(com::Bstr(m_session.language));
+  if (!m_shutDown) {
+    module->Initialize(com::Bstr(settings.id), m_session.functionId, com::Bstr(settings.initString),
+                       m_session.manager.Get());
   }
+  if (!m_shutDown) LoadResources();
   return !m_shutDown;
 }
 
@@ -77,7 +69,10 @@ void ExternModule::LoadResources() {
   if (SUCCEEDED(gui->GetMenuID(&id))) m_resources.menuId = id;
   if (!m_shutDown && SUCCEEDED(gui->GetAcceleratorID(&id))) m_resources.acceleratorId = id;
   if (!m_shutDown && SUCCEEDED(gui->GetToolbarID(&id))) m_resources.toolbarId = id;
-  if (m_shutDown) return static_cast<void>(m_resources = {});
+  if (m_shutDown) {
+    m_resources = {};
+    return;
+  }
   m_resources.commands = com::Query<ISDKGuiCommand>(gui);
 }
 
