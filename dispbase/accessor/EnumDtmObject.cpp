@@ -23,6 +23,7 @@ HRESULT CEnumDtmObject::ReadEnumItems(const std::wstring& id, IGuiXmlModel* mode
   com::Variant table;
   const HRESULT result = com::Check(model->GetParameterEnumItems(com::Bstr(id), PAR_VARIABLE, table.Put()));
   m_items.SetItems(com::ReadTable<EnumItemRow>(table).value_or(std::vector<EnumItemRow>()));
+  m_items.SetWidth(IntegerWidthOf(GetVarType()));
   m_items.SetValidItems(m_validItems, m_validItemsMode);
   m_maxTextWidth.reset();
   return result;
@@ -40,7 +41,6 @@ ValueText CEnumDtmObject::ValueToDisplayText(const VARIANT& value) const {
   if (!IsEnumeration(GetVarType()) || value.vt == VT_EMPTY) return ValueToText(value);
   const auto number = ReadInteger(value, GetVarType());
   if (!number) return {L"", false};
-  // The items hold their values in 32 bits, with or without a sign.
   const auto bitsOrValue = static_cast<long>(*number);
   const bool bits = CategoryOf(GetVarType()) == TypeCategory::BitEnumeration;
   const EnumItem* item = bits ? m_items.FindByBits(bitsOrValue) : m_items.FindByValue(bitsOrValue);

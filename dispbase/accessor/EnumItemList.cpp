@@ -38,18 +38,20 @@ bool CEnumItemList::SetValidItems(const VARIANT& items, ConditionalItems mode) {
 
 void CEnumItemList::AddCurrent(long value, const std::optional<std::wstring>& descriptionRef) {
   const auto found = std::ranges::find_if(m_all, [&](const EnumItem& item) {
-    return item.value == value && (!descriptionRef || item.descriptionRef == *descriptionRef);
+    return Matches(item, value) && (!descriptionRef || item.descriptionRef == *descriptionRef);
   });
   if (found != m_all.end()) m_current.push_back(*found);
 }
 
 const EnumItem* CEnumItemList::FindByValue(long value) const {
-  const auto found = std::ranges::find(m_current, value, &EnumItem::value);
+  const auto found =
+      std::ranges::find_if(m_current, [&](const EnumItem& item) { return Matches(item, value); });
   return found == m_current.end() ? nullptr : &*found;
 }
 
 const EnumItem* CEnumItemList::FindByBits(long value) const {
-  auto shared = [value](const EnumItem& item) { return static_cast<unsigned long>(item.value & value); };
+  const long bits = AtWidth(value, m_width).value_or(0);
+  auto shared = [&](const EnumItem& item) { return static_cast<unsigned long>(BitsOf(item) & bits); };
   const auto best = std::ranges::max_element(m_current, {}, shared);
   return best == m_current.end() || shared(*best) == 0 ? nullptr : &*best;
 }

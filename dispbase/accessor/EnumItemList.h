@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dispbase/value/IntegerWidth.h"
 #include "interfaces/ModelRows.h"
 #include "platform/com/Variant.h"
 
@@ -24,10 +25,14 @@ struct EnumItem {
   bool operator==(const EnumItem&) const = default;
 };
 
+// An item matches a value at the width of its variable: the item -1 of an enumeration of 8 bits is the
+// device's 255, however the SDK hands that over. Items keep their values as the description gives them.
 class CEnumItemList {
  public:
   // All of them are valid at first.
   void SetItems(const std::vector<EnumItemRow>& rows);
+  void SetWidth(IntegerWidth width) { m_width = width; }
+  IntegerWidth Width() const { return m_width; }
   // False, and nothing changes, when the list is not of the type that the mode needs.
   bool SetValidItems(const VARIANT& items, ConditionalItems mode);
 
@@ -35,6 +40,9 @@ class CEnumItemList {
   const std::vector<EnumItem>& Current() const { return m_current; }
   // The first valid item with that value, or null.
   const EnumItem* FindByValue(long value) const;
+  bool Matches(const EnumItem& item, long value) const { return SameAtWidth(item.value, value, m_width); }
+  // The item's bits at the width; none when the width cannot hold its value.
+  long BitsOf(const EnumItem& item) const { return AtWidth(item.value, m_width).value_or(0); }
   // The valid item that shares the most significant bits with the value, or null.
   const EnumItem* FindByBits(long value) const;
 
@@ -43,6 +51,7 @@ class CEnumItemList {
 
   std::vector<EnumItem> m_all;
   std::vector<EnumItem> m_current;
+  IntegerWidth m_width;
 };
 
 }  // namespace dispbase

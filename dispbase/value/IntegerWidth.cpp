@@ -42,17 +42,40 @@ IntegerWidth IntegerWidthOf(VarType type) {
   }
 }
 
+namespace {
+
+// A number that fits the width in the other signedness stands for its low bits.
+std::optional<long long> ReadBits(long long number, IntegerWidth width) {
+  if (width.Holds(static_cast<double>(number))) return number;
+  const IntegerWidth other{width.bits, !width.isSigned};
+  if (!other.Holds(static_cast<double>(number))) return std::nullopt;
+  const long long span = 1LL << width.bits;
+  return width.isSigned ? number - span : number + span;
+}
+
+}  // namespace
+
 std::optional<long long> ReadInteger(const VARIANT& value, IntegerWidth width) {
   // A double holds every number of 32 bits exactly, and no conversion to it changes a sign.
   const auto number = com::ToDouble(value);
   if (!number) return std::nullopt;
+  const bool isBits = HasIntegerTag(value);
+  // -0.3 rounds to a 0 that the device does not hold.
+  if (!isBits && !width.isSigned && *number < 0) return std::nullopt;
   const double rounded = std::nearbyint(*number);
   if (width.Holds(rounded)) return static_cast<long long>(rounded);
-  const IntegerWidth other{width.bits, !width.isSigned};
-  if (!HasIntegerTag(value) || !other.Holds(rounded)) return std::nullopt;
-  const auto bits = static_cast<long long>(rounded);
-  const long long span = 1LL << width.bits;
-  return width.isSigned ? bits - span : bits + span;
+  if (!isBits || !IntegerWidth{width.bits, !width.isSigned}.Holds(rounded)) return std::nullopt;
+  return ReadBits(static_cast<long long>(rounded), width);
+}
+
+std::optional<long> AtWidth(long long number, IntegerWidth width) {
+  const auto bits = ReadBits(number, width);
+  return bits ? std::optional(static_cast<long>(static_cast<unsigned long>(*bits))) : std::nullopt;
+}
+
+bool SameAtWidth(long long one, long long other, IntegerWidth width) {
+  const auto bits = AtWidth(one, width);
+  return bits && bits == AtWidth(other, width);
 }
 
 }  // namespace dispbase

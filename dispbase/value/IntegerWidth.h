@@ -3,7 +3,7 @@
 // The SDK may widen the device's bits with the wrong signedness: the 255 of an 8-bit unsigned variable can
 // come as a VT_I4 -1, and the -1 of a signed one as a VT_UI1 255. So an integer type tag counts for its low
 // bits, as long as its number fits the width in one signedness or the other. A number of any other tag
-// (a double, a text) is a number, never bits.
+// (a double, a text) is a number, never bits, and a negative one is no unsigned value however it rounds.
 #pragma once
 
 #include <oaidl.h>
@@ -35,5 +35,12 @@ std::optional<long long> ReadInteger(const VARIANT& value, IntegerWidth width);
 inline std::optional<long long> ReadInteger(const VARIANT& value, VarType type) {
   return ReadInteger(value, IntegerWidthOf(type));
 }
+
+// A number that stands for the device's bits, such as the value of an enumeration item, read as a value with
+// an integer tag is: the -1 of an item of 8 bits without a sign is 255. A number of 32 bits comes as the
+// pattern that a long holds. Nothing when the width holds the number in neither signedness.
+std::optional<long> AtWidth(long long number, IntegerWidth width);
+// Whether the two stand for the same bits of a variable of that width.
+bool SameAtWidth(long long one, long long other, IntegerWidth width);
 
 }  // namespace dispbase

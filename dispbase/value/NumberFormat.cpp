@@ -56,10 +56,13 @@ std::wstring Print(const std::string& format, Number number) {
   return {printed.begin(), printed.end()};
 }
 
-std::wstring PrintInteger(long long value, const Conversion& conversion) {
+constexpr int kLongBits = 32;
+
+std::wstring PrintInteger(long long value, const Conversion& conversion, int width = kLongBits) {
   if (conversion.Is("di")) return Print('%' + conversion.options + "lld", value);
-  // Unsigned, octal and hexadecimal show bits, of which a device's integer has 32.
-  const long long bits = value < 0 && value >= LONG_MIN ? static_cast<unsigned long>(value) : value;
+  // Unsigned, octal and hexadecimal show bits, as many as the variable has.
+  const long long span = 1LL << width;
+  const long long bits = value < 0 && value >= -span / 2 ? value + span : value;
   return Print('%' + conversion.options + "ll" + conversion.letter, bits);
 }
 
@@ -112,13 +115,13 @@ std::wstring FormatDouble(double value, const DisplayFormat& format, const Local
   return conversion ? number + conversion->suffix : number;
 }
 
-std::wstring FormatInteger(long long value, const DisplayFormat& format, const Locale& locale) {
+std::wstring FormatInteger(long long value, const DisplayFormat& format, const Locale& locale, int bits) {
   const auto conversion = ParseConversion(format.text);
   if (!conversion) return std::to_wstring(value);
   if (!conversion->TakesInteger()) return FormatDouble(static_cast<double>(value), format, locale);
   // A suffix, as in "04Xh", or the flag # marks the base in its own way.
   const bool unmarked = conversion->suffix.empty() && conversion->options.find('#') == std::string::npos;
-  return (conversion->Is("xX") && unmarked ? L"0x" : L"") + PrintInteger(value, *conversion) +
+  return (conversion->Is("xX") && unmarked ? L"0x" : L"") + PrintInteger(value, *conversion, bits) +
          conversion->suffix;
 }
 

@@ -21,7 +21,9 @@ bool TakesDouble(const DisplayFormat& format);
 
 // Without a format, seven significant digits.
 std::wstring FormatDouble(double value, const DisplayFormat& format, const Locale& locale = UserLocale());
-// Without a format, decimal. A hexadecimal number gets "0x" in front.
-std::wstring FormatInteger(long long value, const DisplayFormat& format, const Locale& locale = UserLocale());
+// Without a format, decimal. A hexadecimal number gets "0x" in front. Unsigned, octal and hexadecimal
+// conversions show the bits of a negative value at the width of its variable.
+std::wstring FormatInteger(long long value, const DisplayFormat& format, const Locale& locale = UserLocale(),
+                           int bits = 32);
 
 }  // namespace dispbase

@@ -39,7 +39,7 @@ ValueText IntegerToText(const com::Variant& value, IntegerWidth width, const Dis
   if (!integer) return NotDisplayable();
   if (TakesDouble(format)) return {FormatDouble(static_cast<double>(*integer), format, locale)};
   const bool keepsFraction = *number != std::nearbyint(*number) && !TakesInteger(format);
-  return {keepsFraction ? PlainText(value) : FormatInteger(*integer, format, locale)};
+  return {keepsFraction ? PlainText(value) : FormatInteger(*integer, format, locale, width.bits)};
 }
 
 ValueText NumberToText(const com::Variant& value, VarType type, const DisplayFormat& format,

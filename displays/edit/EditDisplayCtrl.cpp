@@ -20,9 +20,9 @@ bool IsSameValue(const VARIANT& before, const VARIANT& now) {
   return before.vt == now.vt && (now.vt == VT_NULL || com::ToText(before) == com::ToText(now));
 }
 
-// A format may round a number or show it in another base, and a text is shown without its trailing blanks.
-// Writing what is shown back must not change the value.
-com::Variant AsReported(const com::Variant& parsed, const VARIANT& reported, VarType type) {
+// A format may round a number, show it in another base or add text to it, and a text is shown without its
+// trailing blanks. Writing what is shown back must not change the value.
+std::optional<com::Variant> AsReported(const VARIANT& reported, VarType type) {
   switch (CategoryOf(type)) {
     case TypeCategory::Floating:
       if (const auto number = com::ToDouble(reported)) return com::Variant(*number);
@@ -38,7 +38,7 @@ com::Variant AsReported(const com::Variant& parsed, const VARIANT& reported, Var
       break;
     default: break;
   }
-  return parsed;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -240,13 +240,22 @@ void CEditDisplayCtrl::OnTyped() {
 
 void CEditDisplayCtrl::Confirm() {
   if (!IsWritePending() && m_edit.Handle() && !ShowsPlaceholder()) {
-    if (const auto value = ReadInput()) {
+    if (const auto value = m_showsDeviceValue ? ReadDeviceValue() : ReadInput()) {
       m_edit.EndInput();
       m_echoes.clear();
-      Write(m_showsDeviceValue ? AsReported(*value, *m_value, Accessor().GetVarType()) : *value);
+      Write(*value);
     }
   }
   m_edit.SelectAll();
+}
+
+// The text need not be one that could be typed, such as "0x80" or "5.0 %". A value that is not the type's, or
+// lies outside the ranges, is judged by its text, as if it had been typed.
+std::optional<com::Variant> CEditDisplayCtrl::ReadDeviceValue() {
+  if (IsInRange(*m_value)) {
+    if (auto reported = AsReported(*m_value, Accessor().GetVarType())) return reported;
+  }
+  return ReadInput();
 }
 
 bool CEditDisplayCtrl::ShowsPlaceholder() const {

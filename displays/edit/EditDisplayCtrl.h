@@ -51,6 +51,8 @@ class CEditDisplayCtrl
   bool Confirms() const override { return InputCtrl::Confirms() || m_edit.IsPassword(); }
   // Tells the user what is wrong when there is no value.
   std::optional<com::Variant> ReadInput();
+  // The device's value as it reported it, for Enter on the text that shows it.
+  std::optional<com::Variant> ReadDeviceValue();
 
   HWND ValueWindow() const { return m_readOnly.Handle() ? m_readOnly.Handle() : m_edit.Handle(); }
   InputRules Rules();

@@ -44,7 +44,8 @@ HRESULT CEnumDisplayCtrl::ConnectParameter() {
 }
 
 std::unique_ptr<Presentation> CEnumDisplayCtrl::MakePresentation() {
-  const Presentation::Site site{*this, Handle(), DefaultFont(), ValueRow(Handle()), IsWritable()};
+  const Presentation::Site site{
+      *this, Handle(), DefaultFont(), ValueRow(Handle()), IsWritable(), Accessor().Items().Width()};
   switch (const enCtrlType type = GetControlType()) {
     case CONTROL_LIST: return std::make_unique<ListPresentation>(site);
     case CONTROL_RADIO: return std::make_unique<RadioPresentation>(site);
@@ -110,11 +111,14 @@ STDMETHODIMP CEnumDisplayCtrl::SetValidEnumItems(VARIANT items) {
 
 void CEnumDisplayCtrl::OnValue(long, const VARIANT& value) {
   m_missedReport = true;
-  // Bits are bits: a set with the highest one on is a negative number here, as the items hold it.
-  const auto number = ReadInteger(value, Accessor().GetVarType());
+  // An empty value is none, not a 0 that would mark the item 0 or clear every box. Bits are bits: a set with
+  // the highest one on is a negative number here.
+  const bool isValue = value.vt != VT_EMPTY;
+  const auto number = isValue ? ReadInteger(value, Accessor().GetVarType()) : std::nullopt;
   const auto reported = number ? std::optional(static_cast<long>(*number)) : std::nullopt;
-  if (m_selecting || (m_hasValue && reported == m_value)) return;
-  m_hasValue = true;
+  if (reported && m_presentation) m_presentation->SetDeviceValue(*reported);
+  if (m_selecting || (m_hasValue == isValue && reported == m_value)) return;
+  m_hasValue = isValue;
   m_value = reported;
   AcknowledgeValue();
   ShowValue();
@@ -128,7 +132,8 @@ void CEnumDisplayCtrl::OnStatus(long, Outcome outcome) {
 void CEnumDisplayCtrl::OnWriteEnded(Outcome outcome) {
   if (outcome == Outcome::Succeeded) {
     m_hasValue = true;
-    m_value = m_written;
+    m_value = AtWidth(m_written, Accessor().Items().Width());
+    if (m_value && m_presentation) m_presentation->SetDeviceValue(*m_value);
   }
   ShowValue();
   // A selection that was begun while the write was pending has just been undone.

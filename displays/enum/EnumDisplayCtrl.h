@@ -60,8 +60,8 @@ class CEnumDisplayCtrl : public dispbase::WithOwnInterface<dispbase::InputCtrl<d
   std::unique_ptr<Presentation> m_presentation;  // null until the model has told the type
   bool m_handlingByDisplay = false;
 
-  bool m_hasValue = false;      // whether the device has reported
-  std::optional<long> m_value;  // the device's, if its type can hold it
+  bool m_hasValue = false;      // whether the device has reported a value, empty or not
+  std::optional<long> m_value;  // the device's as shown, if its type can hold it
   long m_written = 0;
   bool m_selecting = false;
   bool m_missedReport = false;  // during the selection

@@ -114,6 +114,27 @@ TEST_F(EnumPopups, AValueIsReadAtTheWidthOfItsVariable) {
   }
 }
 
+// An item that the description gives with a sign is the same 8 bits, and it is written as the description
+// has it.
+TEST_F(EnumPopups, AnItemIsMatchedAtTheWidthOfItsVariable) {
+  DescribeBar(Popup("Device", Choice("Minus")));
+  control->Initialize(nullptr, sdk->Unknown(), 2);
+  sdk->Set(L"Minus", Fact::ValidItems, sim::ValidItems({1, 255}));
+  Load();
+  VARIANT byte{};
+  byte.vt = VT_UI1;
+  byte.bVal = 255;
+  for (const com::Variant& value : {com::Variant(-1L), com::Variant(byte)}) {
+    sdk->Send(L"Minus", Fact::Value, com::Variant(1L));
+    sdk->Send(L"Minus", Fact::Value, value);
+    EXPECT_EQ(Bar(), "*( one=1324  minus=1325+)") << value.vt;
+  }
+  sdk->Send(L"Minus", Fact::Value, com::Variant(1L));
+  sdk->journal.TakeCalls();
+  Command(1325);
+  EXPECT_THAT(sdk->journal.TakeCalls({"ProcessItem"}), ElementsAre("ProcessItem Setup/Minus I4 -1"));
+}
+
 TEST_F(EnumPopups, AnEntryWritesItsValueOnTheBarsChannel) {
   control->Initialize(nullptr, sdk->Unknown(), 0);
   Load();

@@ -40,7 +40,8 @@ class MenubarFixture : public test::DeviceTest {
         "<ID NAME='Unit'><ENUM ID='45'>m</ENUM><ENUM ID='49'>mm</ENUM><ENUM ID='44'>ft</ENUM></ID>"
         "<ID NAME='Mode'><ENUM ID='0'>off</ENUM><ENUM ID='1'>on</ENUM></ID>"
         "<ID NAME='Wide'><ENUM ID='1'>low</ENUM><ENUM ID='4294967295'>all</ENUM></ID>"
-        "<ID NAME='Narrow'><ENUM ID='1'>one</ENUM><ENUM ID='255'>top</ENUM></ID>";
+        "<ID NAME='Narrow'><ENUM ID='1'>one</ENUM><ENUM ID='255'>top</ENUM></ID>"
+        "<ID NAME='Minus'><ENUM ID='1'>one</ENUM><ENUM ID='-1'>minus</ENUM></ID>";
     for (const char* id : {"Device", "More", "Open", "Lost", "German", "Run", "Units", "Log"})
       labels += test::Labelled(id, id);
     Describe(
@@ -51,6 +52,7 @@ class MenubarFixture : public test::DeviceTest {
             test::Variable("Mode", "DD_ENUM8", 8, "<ENUM_ITEM VALUE='0'/><ENUM_ITEM VALUE='1'/>") +
             test::Variable("Wide", "DD_ENUM32", 32, "<ENUM_ITEM VALUE='1'/><ENUM_ITEM VALUE='4294967295'/>") +
             test::Variable("Narrow", "DD_ENUM8", 8, "<ENUM_ITEM VALUE='1'/><ENUM_ITEM VALUE='255'/>") +
+            test::Variable("Minus", "DD_ENUM8", 8, "<ENUM_ITEM VALUE='1'/><ENUM_ITEM VALUE='-1'/>") +
             "<MENUBAR>" + rows + "</MENUBAR>",
         test::English("GLOBAL", labels));
   }

@@ -65,6 +65,15 @@ TEST_F(Accessor, ReadsAnItemAtTheWidthOfItsType) {
     EXPECT_EQ(accessor.ValueToDisplayText(none), (ValueText{L"", false}));
     EXPECT_EQ(accessor.ValueToState(none), std::nullopt);
   }
+
+  // The description may give the item its 8 bits with a sign, and the device may name it either way.
+  Read("DD_ENUM8", items({"1", "-1"}), "<ENUM ID='1'>One</ENUM><ENUM ID='-1'>All</ENUM>");
+  for (const Variant& all : {Variant(255), Variant(-1), Variant(short{-1})})
+    EXPECT_EQ(accessor.ValueToDisplayText(all), ValueText{L" All"});
+  EXPECT_EQ(accessor.ValueToDisplayText(Variant(511)), (ValueText{L"", false}));
+  accessor.SetValidItems(sim::ValidItems({255}), ConditionalItems::ByValue);
+  EXPECT_THAT(accessor.Items().Current(), ElementsAre(testing::Field(&EnumItem::value, -1)));
+  EXPECT_EQ(accessor.ValueToDisplayText(Variant(1)), (ValueText{L"", false}));
 }
 
 TEST(EnumItems, TheHighestSharedBitNamesABitEnumeration) {

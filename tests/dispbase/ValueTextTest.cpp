@@ -64,7 +64,7 @@ TEST(ValueTexts, FormatsAreApplied) {
                {TYPE_DD_INT16, L".1f", Variant(5.5), L"5.5"},
                {TYPE_DD_INT32, L".1f", Variant(-3e9), L"-3000000000.0"},
                {TYPE_DD_UINT32, L".1e", Variant(5e9), L"5.0e+09"},
-               {TYPE_DD_INT16, L"u", Variant(-5), L"4294967291"},
+               {TYPE_DD_INT16, L"u", Variant(-5), L"65531"},
                {TYPE_DD_INT32, L"5u", Variant(42), L"   42"},
                {TYPE_DD_INT16, L"d max", Variant(20), L"20 max"},
                {TYPE_DD_INT32, L"X", Variant(-1), L"0xFFFFFFFF"},
@@ -109,6 +109,12 @@ TEST(ValueTexts, IntegersAreReadAtTheWidthOfTheirType) {
                {TYPE_DD_INDEX, L"", Variant(-1), L"65535"},
                {TYPE_DD_UINT24, L"", Variant(-1), L"16777215"},
                {TYPE_DD_INT8, L"", Variant(255), L"-1"},
+               {TYPE_DD_INT8, L"X", Variant(-1), L"0xFF"},
+               {TYPE_DD_INT8, L"u", Variant(255), L"255"},
+               {TYPE_DD_INT8, L"d", Variant(-128), L"-128"},
+               {TYPE_DD_INT16, L"o", Variant(-1), L"177777"},
+               {TYPE_DD_INT24, L"06x", Variant(-2), L"0xfffffe"},
+               {TYPE_DD_INT32, L"u", Variant(-1), L"4294967295"},
                {TYPE_DD_INT8, L"", Variant(-128), L"-128"},
                {TYPE_DD_INT16, L"", Variant(40000UL), L"-25536"},
                {TYPE_DD_INT24, L"", Variant(0xFFFFFFUL), L"-1"},
@@ -120,7 +126,8 @@ TEST(ValueTexts, IntegersAreReadAtTheWidthOfTheirType) {
       {TYPE_DD_UINT8, Variant(L"-1")},        {TYPE_DD_UINT16, Variant(70000UL)},
       {TYPE_DD_UINT24, Variant(1 << 24)},     {TYPE_DD_INT8, Variant(256)},
       {TYPE_DD_INT8, Variant(200.0)},         {TYPE_DD_INT16, Variant(-32769)},
-      {TYPE_DD_INT32, Variant(5000000000.0)}, {TYPE_DD_DATE, Variant(L"May")}};
+      {TYPE_DD_INT32, Variant(5000000000.0)}, {TYPE_DD_DATE, Variant(L"May")},
+      {TYPE_DD_UINT8, Variant(-0.3)},         {TYPE_DD_UINT32, Variant(-0.49)}};
   for (const auto& [type, value] : cannotHold) {
     // Under a floating format, a double is a scaled number, which may lie beyond the type.
     const wchar_t* floating = value.vt == VT_R8 ? L"" : L".1f";

@@ -174,6 +174,31 @@ TEST_F(EditCtrl, EnterAloneNeverChangesTheValue) {
   PressKey(VK_RETURN);
   EXPECT_EQ(sdk->TakeWrites(), Calls{"V BSTR TAG-7  "});
 
+  // Nor a format that shows what nobody could type.
+  const struct {
+    const char* type;
+    const char* format;
+    const wchar_t* shown;
+    const char* written;
+  } kFormatted[] = {{"DD_UINT8", "X", L"0x80", "V UI4 128"},
+                    {"DD_INT16", ".1f", L"128.0", "V I4 128"},
+                    {"DD_INT16", "d %%", L"128 %", "V I4 128"},
+                    {"DD_INT8", "+d", L"-128", "V I4 -128"},
+                    {"DD_INT32", "+d", L"+128", "V I4 128"}};
+  for (const auto& [type, format, shown, written] : kFormatted) {
+    Close();
+    Describe(Variable("V", type, 32, std::string("<GUI_FORMAT FORMAT_CONTROL='") + format + "'/>"),
+             English("GLOBAL", Labelled("V", "Damping")));
+    sdk->Set(L"V", type == std::string("DD_INT8") ? 0x80 : 128);
+    sdk->Set(L"V", sim::Fact::Ranges, sim::Ranges({}));
+    Open(progid::kEditDisplay, {.controlType = CONTROL_EDIT});
+    EXPECT_EQ(Text(), shown);
+    SetFocus(Edit());
+    PressKey(VK_RETURN);
+    EXPECT_EQ(State(), kGood) << format;
+    EXPECT_EQ(sdk->TakeWrites(), Calls{written}) << format;
+  }
+
   sdk->Silence(L"V", sim::Fact::Value);
   Describe(Variable("V", "DD_VISIBLE_STR", 48, ""), English("GLOBAL", Labelled("V", "Tag")));
   Open(progid::kEditDisplay, {.controlType = CONTROL_EDIT});

@@ -9,6 +9,14 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Marks = std::vector<int>;
 
+// As the SDK may hand a byte over.
+com::Variant Byte(BYTE value) {
+  VARIANT byte{};
+  byte.vt = VT_UI1;
+  byte.bVal = value;
+  return com::Variant(byte);
+}
+
 // The last two items have the same text.
 constexpr char kVariable[] =
     "<VAR_DEC VAR_ID='V'><DATATYPE SIZE_IN_BIT='32' COND='1'>DD_ENUM32</DATATYPE><MODIFIER "
@@ -264,6 +272,61 @@ TEST_F(EnumCtrl, AValueIsReadAtTheWidthOfItsType) {
   sdk->Set(L"V", short{1});
   EXPECT_THAT(Marked(), ElementsAre(0));
   EXPECT_EQ(State(), kGood);
+
+  // An item may have its 8 bits with a sign. It is the same 8 bits however the SDK hands them over, and its
+  // choice writes the item as the description has it.
+  Describe(
+      "<VAR_DEC VAR_ID='V'><DATATYPE SIZE_IN_BIT='8'>DD_ENUM8</DATATYPE><MODIFIER HANDLING='READONLY'/>"
+      "<ENUM_ITEM VALUE='1'/><ENUM_ITEM VALUE='-1'/></VAR_DEC>",
+      "<LANG ID='en' DEFAULT='1'><SCOPE ID='GLOBAL'><ID NAME='V'><ENUM ID='1'>One</ENUM>"
+      "<ENUM ID='-1'>All</ENUM></ID></SCOPE></LANG>");
+  sdk->Set(L"V", -1);
+  Show(CONTROL_LIST);
+  EXPECT_THAT(Marked(), ElementsAre(1));
+  sdk->Set(L"V", 1);
+  sdk->Set(L"V", Byte(255));
+  EXPECT_THAT(Marked(), ElementsAre(1));
+  EXPECT_EQ(State(), kGood);
+  sdk->Set(L"V", 1);
+  Choose(1);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(sdk->TakeWrites(), Calls{"V I4 -1"});
+  EXPECT_THAT(Marked(), ElementsAre(1));
+
+  // So are the bits of a box.
+  Describe(
+      "<VAR_DEC VAR_ID='V'><DATATYPE SIZE_IN_BIT='8'>DD_BIT_ENUM8</DATATYPE><MODIFIER HANDLING='READONLY'/>"
+      "<ENUM_ITEM VALUE='1'/><ENUM_ITEM VALUE='-128'/></VAR_DEC>",
+      "<LANG ID='en' DEFAULT='1'><SCOPE ID='GLOBAL'><ID NAME='V'><ENUM ID='1'>Low</ENUM>"
+      "<ENUM ID='-128'>Top</ENUM></ID></SCOPE></LANG>");
+  sdk->Set(L"V", Byte(0x81));
+  Show(CONTROL_CHECKBOX);
+  EXPECT_THAT(Marked(), ElementsAre(0, 1));
+  Choose(0);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(sdk->TakeWrites(), Calls{"V I4 128"});
+  EXPECT_THAT(Marked(), ElementsAre(1));
+}
+
+// Not a 0, which would mark the item 0, or let Enter clear every bit.
+TEST_F(EnumCtrl, AnEmptyValueMarksNothingAndEnterWritesNothing) {
+  Describe(
+      "<VAR_DEC VAR_ID='V'><DATATYPE SIZE_IN_BIT='8'>DD_ENUM8</DATATYPE><MODIFIER HANDLING='READONLY'/>"
+      "<ENUM_ITEM VALUE='0'/><ENUM_ITEM VALUE='1'/></VAR_DEC>",
+      "<LANG ID='en' DEFAULT='1'><SCOPE ID='GLOBAL'><ID NAME='V'><ENUM ID='0'>Off</ENUM>"
+      "<ENUM ID='1'>On</ENUM></ID></SCOPE></LANG>");
+  for (const enCtrlType type : {CONTROL_COMBO, CONTROL_RADIO, CONTROL_CHECKBOX}) {
+    sdk->Set(L"V", 1);
+    Show(type);
+    sdk->Set(L"V", com::Variant());
+    EXPECT_THAT(Marked(), IsEmpty()) << type;
+    EXPECT_EQ(State(), kGood);
+    SetFocus(GetNextDlgTabItem(field->Window(), nullptr, FALSE));
+    PressKey(VK_RETURN);
+    EXPECT_THAT(sdk->TakeWrites(), IsEmpty()) << type;
+    sdk->Set(L"V", 1);
+    EXPECT_THAT(Marked(), testing::Contains(1));
+  }
 }
 
 TEST_F(EnumCtrl, ALetterMarksTheNextItemThatBeginsWithIt) {
@@ -378,6 +441,22 @@ TEST_F(EnumCtrl, CheckBoxesChangeOnlyTheBitsThatTheUserChanged) {
   PressKey(VK_RETURN);
   EXPECT_THAT(Marked(), IsEmpty());
   EXPECT_EQ(ItemCalls(), Calls{Process("I4 -2147483640")});
+
+  // What the device reports during the selection is not shown, but its bits are the ones that the write
+  // keeps: the user changes only the box that the user changes.
+  sdk->Set(L"V", 1);
+  Choose(2);
+  sdk->Set(L"V", 9);
+  EXPECT_THAT(Marked(), ElementsAre(0, 2));
+  PressKey(VK_RETURN);
+  EXPECT_EQ(ItemCalls(), Calls{Process("I4 13")});
+  EXPECT_THAT(Marked(), ElementsAre(0, 2));
+  Choose(1);
+  Choose(1);
+  sdk->Set(L"V", 12);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(ItemCalls(), Calls{Process("I4 12")});
+  EXPECT_THAT(Marked(), ElementsAre(2));
 }
 
 // A box that stays checked keeps its bits when another box that shares them is cleared.

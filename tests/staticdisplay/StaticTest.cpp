@@ -22,6 +22,7 @@ const char kTexts[] = R"(
     <ID NAME='Count'><LABEL>Count</LABEL></ID>
     <ID NAME='Mode'><LABEL>Mode</LABEL><ENUM ID='0'>Off</ENUM><ENUM ID='1'>On</ENUM></ID>
     <ID NAME='Keyed'><ENUM ID='0'>Off</ENUM></ID>
+    <ID NAME='Alarm'><ENUM ID='0'>Quiet</ENUM><ENUM ID='-1'>Ringing</ENUM></ID>
     <ID NAME='Limit'><LABEL DDSTRING='low'>Low</LABEL><TOOLTIP DDSTRING='low'>Lower limit</TOOLTIP></ID>
   </SCOPE></LANG>
   <LANG ID='de'><SCOPE ID='GLOBAL'>
@@ -48,6 +49,7 @@ void StaticTest::DescribeDevice(const std::vector<std::pair<std::string, std::st
                Variable("Level", "DD_FLOAT", 32, "<GUI_FORMAT FORMAT_CONTROL='.2f'/>") +
                Variable("Limit", "DD_INT16", 16, "<GUI_FORMAT FORMAT_CONTROL='%COND%'/>") +
                Variable("Count", "DD_UINT8", 8) + Variable("Day", "DD_DATE") +
+               Variable("Alarm", "DD_ENUM8", 8, "<ENUM_ITEM VALUE='0'/><ENUM_ITEM VALUE='-1'/>") +
                Variable("Tag", "DD_VISIBLE_STR", 256),
            kTexts);
 }

@@ -108,6 +108,15 @@ TEST_F(ValueField, ShowsAValueAsItsVariableHoldsIt) {
   sdk->Set(L"Count", short{-2});
   EXPECT_EQ(Value(), L" 254");
   EXPECT_EQ(State(), 2);
+
+  // Alarm has 8 bits without a sign, and the item -1 stands for its 255.
+  for (const int ringing : {-1, 255}) {
+    sdk->Set(L"Alarm", 0);
+    Connect({.id = L"Alarm"});
+    sdk->Set(L"Alarm", ringing);
+    EXPECT_EQ(Value(), L" Ringing") << ringing;
+    EXPECT_EQ(State(), 0);
+  }
 }
 
 TEST_F(ValueField, KeepsTheDevicesLabelAndFormatAcrossALanguageChange) {

@@ -123,7 +123,8 @@ void UnrulySdk::Judge(const sim::Call& call) {
   if (!isFunction && call.operation != "ProcessItem") return;
   ++(isFunction ? tally.functions : call.value.vt == VT_EMPTY ? tally.methods : tally.writes);
   trail.Note(call.Text());
-  if (const auto objection = oracle.Object(call)) m_faults.push_back(call.Text() + ": " + *objection);
+  const auto device = m_sdk.facts.Get({call.item, sim::Fact::Value, call.channel});
+  if (const auto objection = oracle.Object(call, device)) m_faults.push_back(call.Text() + ": " + *objection);
   if (!MayWrite()) m_faults.push_back(call.Text() + ": the permission is off");
 }
 

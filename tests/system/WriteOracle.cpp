@@ -105,8 +105,10 @@ void WriteOracle::EndStep(bool repliesPending) {
   });
 }
 
-std::optional<std::string> WriteOracle::Object(const sim::Call& call) {
-  const auto found = std::ranges::find_if(m_wishes, [&](const Wish& wish) { return Allows(wish, call); });
+std::optional<std::string> WriteOracle::Object(const sim::Call& call,
+                                               const std::optional<com::Variant>& device) {
+  const auto found =
+      std::ranges::find_if(m_wishes, [&](const Wish& wish) { return Allows(wish, call, device); });
   if (found != m_wishes.end()) {
     m_wishes.erase(found);
     return std::nullopt;
@@ -141,21 +143,24 @@ WriteOracle::Shown WriteOracle::Read(HWND field) {
   return shown;
 }
 
-bool WriteOracle::Allows(const Wish& wish, const sim::Call& call) const {
+bool WriteOracle::Allows(const Wish& wish, const sim::Call& call,
+                         const std::optional<com::Variant>& device) const {
   if (!wish.field) return wish.item == call.item && sim::Describe(wish.value) == sim::Describe(call.value);
   const Shown shown = wish.shown ? *wish.shown : Read(wish.field);
   const std::wstring texts = TextsOf(call.item);
   // A label that the device chooses is blank until it has.
   const std::wstring label = shown.label.empty() ? L"<LABEL DDSTRING" : L">" + shown.label + L"</LABEL>";
   if (!text::Contains(texts, label)) return false;
-  if (text::Contains(texts, L"<ENUM ")) return IsMarked(shown, call);
+  if (text::Contains(texts, L"<ENUM ")) return IsMarked(shown, call, device);
   if (call.value.vt == VT_EMPTY) return shown.texts.empty();
   return shown.texts.size() == 1 && Spells(shown.texts.front(), shown.typed, call);
 }
 
 // The values of the marked items add up to the value: there is one item, or each is a bit. Of check boxes
-// only the bits that the boxes show are the user's; the others are the device's, which the write keeps.
-bool WriteOracle::IsMarked(const Shown& shown, const sim::Call& call) const {
+// only the bits of the boxes that the user has changed are the user's; the others are the device's latest,
+// which the write keeps, also when the boxes still show the value before it.
+bool WriteOracle::IsMarked(const Shown& shown, const sim::Call& call,
+                           const std::optional<com::Variant>& device) const {
   const std::wstring items = TextsOf(call.item);
   const auto sumOf = [&](const std::vector<std::wstring>& texts) -> std::optional<long> {
     long sum = 0;
@@ -169,8 +174,17 @@ bool WriteOracle::IsMarked(const Shown& shown, const sim::Call& call) const {
   const auto sum = sumOf(shown.texts), shownBits = sumOf(shown.boxes);
   const auto value = com::ToLong(call.value);
   if (!sum || !shownBits || !value) return false;
+  if (shown.texts.empty() && call.item != L"ProcessConditions") return false;
   const long mask = shown.boxes.empty() ? ~0L : *shownBits;
-  return (*value & mask) == *sum && (!shown.texts.empty() || call.item == L"ProcessConditions");
+  if ((*value & mask) == *sum) return true;
+  const auto now = device ? com::ToLong(*device) : std::nullopt;
+  if (shown.boxes.empty() || !now) return false;
+  return std::ranges::all_of(shown.boxes, [&](const std::wstring& box) {
+    const long bits = sumOf({box}).value_or(0);
+    const long marked = std::ranges::find(shown.texts, box) != shown.texts.end() ? bits : 0;
+    const long written = *value & bits;
+    return written == marked || written == (*now & bits);
+  });
 }
 
 // The item's elements in all languages.

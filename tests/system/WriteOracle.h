@@ -24,8 +24,9 @@ class WriteOracle {
   // What was typed during a pending write may follow that write; no other wish outlasts its step.
   void EndStep(bool repliesPending);
 
-  // For a ProcessItem or CallFunction. Uses up the wish that allows it; else says what is wrong.
-  std::optional<std::string> Object(const sim::Call& call);
+  // For a ProcessItem or CallFunction, with the value that the device holds before it. Uses up the wish that
+  // allows it; else says what is wrong.
+  std::optional<std::string> Object(const sim::Call& call, const std::optional<com::Variant>& device = {});
 
  private:
   // What a field shows: the text of an edit field, or of each item that is marked.
@@ -43,8 +44,8 @@ class WriteOracle {
   };
 
   static Shown Read(HWND field);
-  bool Allows(const Wish& wish, const sim::Call& call) const;
-  bool IsMarked(const Shown& shown, const sim::Call& call) const;
+  bool Allows(const Wish& wish, const sim::Call& call, const std::optional<com::Variant>& device) const;
+  bool IsMarked(const Shown& shown, const sim::Call& call, const std::optional<com::Variant>& device) const;
   std::wstring TextsOf(const std::wstring& item) const;
 
   std::wstring m_texts;

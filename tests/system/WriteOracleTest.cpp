@@ -103,11 +103,20 @@ TEST(WriteOracle, TakesTheBitsThatNoBoxShowsAsTheDevices) {
   const wchar_t texts[] =
       L"<ID NAME=\"Cond\"><LABEL>Conditions</LABEL><ENUM ID=\"1\">Agitator</ENUM><ENUM ID=\"2\">Foam</ENUM>"
       L"<ENUM ID=\"4\">Hidden</ENUM></ID>";
-  for (const auto& [written, allowed] : {std::pair{1L, true}, {5L, true}, {3L, false}, {4L, false}}) {
+  // A box that the user has left alone may also write what the device has now, which the boxes do not show
+  // yet.
+  const struct {
+    long written;
+    std::optional<long> device;
+    bool allowed;
+  } kCases[] = {{1, {}, true}, {5, {}, true}, {3, {}, false}, {4, {}, false},
+                {3, 2, true},  {2, 2, true},  {0, 0, true},   {6, 3, false}};
+  for (const auto& [written, device, allowed] : kCases) {
     WriteOracle oracle(texts, true);
     oracle.OnKey(agitator.Handle(), VK_RETURN);
     const sim::Call call{.operation = "ProcessItem", .item = L"Cond", .value = com::Variant(written)};
-    EXPECT_EQ(oracle.Object(call).has_value(), !allowed) << written;
+    const auto now = device ? std::optional(com::Variant(*device)) : std::nullopt;
+    EXPECT_EQ(oracle.Object(call, now).has_value(), !allowed) << written;
   }
 }
 

@@ -18,8 +18,8 @@ bool EnumPopupState::Take(Binding binding, const VARIANT& value) {
       m_hasItems = m_hasItems || changed;
       break;
     case Binding::Value: {
-      // The SDK may hand the device's bits over with the other signedness; items of 32 bits are patterns.
-      const auto bits = value.vt == VT_EMPTY ? std::nullopt : dispbase::ReadInteger(value, m_width);
+      // The SDK may hand the device's bits over with the other signedness; items match at the same width.
+      const auto bits = value.vt == VT_EMPTY ? std::nullopt : dispbase::ReadInteger(value, m_items.Width());
       const auto pattern = bits ? std::optional(static_cast<long>(static_cast<ULONG>(*bits))) : std::nullopt;
       changed = std::exchange(m_value, pattern) != pattern;
       break;
@@ -33,7 +33,7 @@ std::vector<EnumEntry> EnumPopupState::Entries() const {
   for (const dispbase::EnumItem& item : m_items.Current()) {
     if (std::ranges::find(entries, item.value, &EnumEntry::value) != entries.end()) continue;
     const size_t index = std::ranges::find(m_all, item.value, &dispbase::EnumItem::value) - m_all.begin();
-    entries.push_back({index, item.text, item.value, item.value == m_value});
+    entries.push_back({index, item.text, item.value, m_value && m_items.Matches(item, *m_value)});
   }
   return entries;
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "dispbase/accessor/EnumItemList.h"
-#include "dispbase/value/IntegerWidth.h"
 
 namespace menubar {
 
@@ -22,9 +21,9 @@ struct EnumEntry {
 
 class EnumPopupState {
  public:
-  // The value is read at `width`, the variable's.
-  EnumPopupState(dispbase::CEnumItemList items, dispbase::IntegerWidth width)
-      : m_all(items.Current()), m_items(std::move(items)), m_width(width) {}
+  // The value is read at the width of the items' variable.
+  explicit EnumPopupState(dispbase::CEnumItemList items)
+      : m_all(items.Current()), m_items(std::move(items)) {}
 
   const std::vector<dispbase::EnumItem>& AllItems() const { return m_all; }
 
@@ -39,7 +38,6 @@ class EnumPopupState {
  private:
   std::vector<dispbase::EnumItem> m_all;
   dispbase::CEnumItemList m_items;
-  dispbase::IntegerWidth m_width;
   bool m_valid = false;
   bool m_enabled = false;
   bool m_hasItems = false;

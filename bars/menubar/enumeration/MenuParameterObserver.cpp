@@ -13,7 +13,7 @@ using dispbase::ObserverKind;
 EnumPopupState ReadItems(const std::wstring& variableId, IGuiXmlModel& model) {
   dispbase::CEnumDtmObject accessor;
   accessor.ReadParameterTypeInfo(variableId, PAR_VARIABLE, &model);
-  return EnumPopupState(accessor.Items(), dispbase::IntegerWidthOf(accessor.GetVarType()));
+  return EnumPopupState(accessor.Items());
 }
 
 }  // namespace

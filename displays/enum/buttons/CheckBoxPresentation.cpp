@@ -3,8 +3,8 @@
 namespace displays {
 
 bool CheckBoxPresentation::Marks(int index, std::optional<long> value) const {
-  const long bits = Items()[index].value;
-  return value && (*value & bits) == bits;
+  const auto bits = BitsOf(Items()[index]);
+  return value && bits && (*value & *bits) == *bits;
 }
 
 bool CheckBoxPresentation::Show(std::optional<long> value) {
@@ -14,26 +14,28 @@ bool CheckBoxPresentation::Show(std::optional<long> value) {
   return true;
 }
 
-// A box that was left unchecked as it was shown changes nothing, so that Enter alone writes the device's own
-// value. A checked box sets all the bits of its item, and it does so after those that were cleared, since
-// items may share bits: a box that stays checked keeps its bits when one that shares them is cleared.
+// A box that the user has not changed changes nothing, so that Enter alone writes the device's own value,
+// also one that came during the selection. A checked box sets all the bits of its item, and one that stays
+// checked does so after those that were cleared, since items may share bits: it keeps its bits when one that
+// shares them is cleared.
 std::optional<long> CheckBoxPresentation::Chosen() const {
-  long cleared = 0, set = 0;
+  long cleared = 0, set = 0, kept = 0;
   for (int index = 0; index < Count(); ++index) {
     const bool shown = Marks(index, m_shown);
     const bool checked = AreMade() ? ButtonAt(index).IsChecked() : shown;
-    if (checked) {
-      set |= Items()[index].value;
-    } else if (shown) {
-      cleared |= Items()[index].value;
+    const long bits = BitsOf(Items()[index]).value_or(0);
+    if (checked != shown) {
+      (checked ? set : cleared) |= bits;
+    } else if (checked) {
+      kept |= bits;
     }
   }
-  return (m_shown.value_or(0) & ~cleared) | set;
+  return (m_device.value_or(0) & ~cleared) | set | (kept & cleared);
 }
 
 bool CheckBoxPresentation::IsOffered(long value, const std::vector<dispbase::EnumItem>& items) const {
-  long changed = value ^ m_shown.value_or(0);
-  for (const dispbase::EnumItem& item : items) changed &= ~item.value;
+  long changed = value ^ m_device.value_or(0);
+  for (const dispbase::EnumItem& item : items) changed &= ~BitsOf(item).value_or(0);
   return changed == 0;
 }
 

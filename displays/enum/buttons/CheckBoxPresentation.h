@@ -1,6 +1,6 @@
 // A set of bits as a group of check boxes. A write changes only the bits of the boxes that the user has
-// changed: a bit that no box shows, such as one of an item that the device has withdrawn, stays as the device
-// has it.
+// changed: every other bit, such as one of an item that the device has withdrawn, or one that the device has
+// changed during the selection, is the device's latest.
 #pragma once
 
 #include "displays/enum/buttons/ButtonGroup.h"
@@ -12,6 +12,7 @@ class CheckBoxPresentation : public ButtonGroup {
   explicit CheckBoxPresentation(const Site& site) : ButtonGroup(site, BS_AUTOCHECKBOX) {}
 
   bool Show(std::optional<long> value) override;
+  void SetDeviceValue(long value) override { m_device = value; }
   std::optional<long> Chosen() const override;
   // Whether each bit that the value changes belongs to one of these items.
   bool IsOffered(long value, const std::vector<dispbase::EnumItem>& items) const override;
@@ -21,7 +22,8 @@ class CheckBoxPresentation : public ButtonGroup {
   // Whether the box of this item is checked for the value.
   bool Marks(int index, std::optional<long> value) const;
 
-  std::optional<long> m_shown;  // the device's value that the boxes were last set to
+  std::optional<long> m_shown;   // the device's value that the boxes were last set to
+  std::optional<long> m_device;  // the latest that the device has reported
 };
 
 }  // namespace displays

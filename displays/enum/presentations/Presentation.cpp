@@ -16,12 +16,12 @@ void Presentation::SetItems(std::vector<dispbase::EnumItem> items) {
 }
 
 bool Presentation::IsOffered(long value, const std::vector<dispbase::EnumItem>& items) const {
-  return std::ranges::find(items, value, &dispbase::EnumItem::value) != items.end();
+  return std::ranges::any_of(items, [&](const dispbase::EnumItem& item) { return Matches(item, value); });
 }
 
 int Presentation::IndexOf(std::optional<long> value) const {
   for (int index = 0; index < Count(); ++index) {
-    if (m_items[index].value == value) return index;
+    if (value && Matches(m_items[index], *value)) return index;
   }
   return kNone;
 }

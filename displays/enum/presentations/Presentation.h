@@ -38,6 +38,7 @@ class Presentation {
     HFONT font;
     RECT row;  // of a closed combo box; taller presentations grow downwards from it
     bool writable;
+    dispbase::IntegerWidth width;  // of the variable, at which items and values are compared
   };
 
   explicit Presentation(const Site& site) : m_site(site) {}
@@ -48,6 +49,9 @@ class Presentation {
   const std::vector<dispbase::EnumItem>& Items() const { return m_items; }
   // Marks what the value stands for, and nothing without one. False when no item stands for it.
   virtual bool Show(std::optional<long> value) = 0;
+  // The latest value that the device has reported and the type holds, also one that a selection does not
+  // show.
+  virtual void SetDeviceValue(long /*value*/) {}
   // The value that the marks stand for.
   virtual std::optional<long> Chosen() const = 0;
   // Whether the value could be chosen from these items.
@@ -72,6 +76,13 @@ class Presentation {
   int Count() const { return static_cast<int>(m_items.size()); }
   // The first item with that value.
   int IndexOf(std::optional<long> value) const;
+  bool Matches(const dispbase::EnumItem& item, long value) const {
+    return dispbase::SameAtWidth(item.value, value, m_site.width);
+  }
+  // The item's bits at the variable's width; none when the width cannot hold its value.
+  std::optional<long> BitsOf(const dispbase::EnumItem& item) const {
+    return dispbase::AtWidth(item.value, m_site.width);
+  }
   std::optional<long> ValueAt(LRESULT index) const;
 
   void CreateChild(ui::Window& window, ui::CreateOptions options) const;
