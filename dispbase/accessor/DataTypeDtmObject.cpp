@@ -34,6 +34,8 @@ ValueText CDataTypeDtmObject::ValueToText(const VARIANT& value) const {
 }
 
 std::optional<IconState> CDataTypeDtmObject::ValueToState(const VARIANT& value) const {
+  // An empty value is none: no lamp says anything of the device before it has reported.
+  if (value.vt == VT_EMPTY) return std::nullopt;
   const TypeCategory category = CategoryOf(m_type);
   if (category == TypeCategory::Floating) return IconState::YellowLamp;
   if (category != TypeCategory::Signed && category != TypeCategory::Unsigned && !IsEnumeration(m_type)) {

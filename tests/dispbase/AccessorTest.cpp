@@ -98,6 +98,7 @@ TEST_F(Accessor, ChoosesALampByType) {
     EXPECT_EQ(accessor.ValueToState(Variant(0)), zero) << type;
     EXPECT_EQ(accessor.ValueToState(Variant(2)), two) << type;
     EXPECT_EQ(accessor.ValueToState(Variant(L"word")), word) << type;
+    EXPECT_EQ(accessor.ValueToState(Variant()), std::nullopt) << type;
   }
 }
 
