@@ -363,7 +363,31 @@ class HelpCommands : public FrameTest {
     sdk->directory = directory.native();
     model.Reset();
   }
+
+  // A batch file that notes its arguments in "args.txt" of the fixture's files.
+  std::string Recorder() const {
+    return "@echo [%~1][%2]>\"" + (files.Path() / "args.txt").string() + "\"\r\n";
+  }
+
+  // Waits for the recorder's note.
+  std::string Arguments() const {
+    const auto note = files.Path() / "args.txt";
+    EXPECT_TRUE(test::PumpUntil([&] { return exists(note) && !test::ReadFile(note).empty(); }, 30000));
+    return exists(note) ? test::ReadFile(note) : "";
+  }
 };
+
+// Without a parameter of the SDK the help file is one argument of the application, blanks and all.
+TEST_F(HelpCommands, TheApplicationGetsTheHelpFileAsOneArgument) {
+  const std::filesystem::path device = files.Path() / "Program Files" / "Device";
+  files.Write("Program Files/Device/manual.pdf", "%");
+  files.Write("record.bat", Recorder());
+  Describe(test::MainModule(""), "<LANG ID='en'><HELPFILE FREF='manual.pdf' ANCHORS='NO'/></LANG>");
+  MoveDevice(device);
+  Start(L"HelpDtmApplication=" + (files.Path() / "record.bat").native());
+  frame.Command(command::kDeviceHelp);
+  EXPECT_EQ(Arguments(), "[" + (device / "manual.pdf").string() + "][]\r\n");
+}
 
 // Each reference names the device's own help.bat when it is read alone; joined to the directory, it names
 // the one that lies where the join leads.
