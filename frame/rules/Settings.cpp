@@ -77,7 +77,7 @@ std::wstring LogoFile(const std::wstring& deviceDirectory, const std::wstring& l
 }
 
 bool IsNoDirectory(const std::wstring& normalized) {
-  return normalized.find_first_not_of(L"\\/") == std::wstring::npos;
+  return normalized.find_first_not_of(L" \\/") == std::wstring::npos;
 }
 
 std::wstring NormalizeDirectory(std::wstring_view directory) {

@@ -56,7 +56,7 @@ TEST(Rules, TheLogoOfTheNavigationBarIsAFileOfTheDevice) {
   EXPECT_EQ(LogoFile(L"\\\\?\\C:\\t\\dev", L"logo.bmp"), L"\\\\?\\C:\\t\\dev\\logo.bmp");
   EXPECT_EQ(LogoFile(L"\\\\?\\C:\\t\\dev", L"art\\..\\logo.bmp"), L"");
   // An SDK without a directory leaves the current one.
-  for (const wchar_t* none : {L"", L" ", L"\\", L"/ "}) {
+  for (const wchar_t* none : {L"", L" ", L"\\", L"/ ", L" \\ "}) {
     EXPECT_EQ(LogoFile(none, L"logo.bmp"), L".\\logo.bmp");
     EXPECT_EQ(LogoFile(none, L"\\\\server\\share\\logo.bmp"), L"");
     EXPECT_EQ(LogoFile(none, L"\\server\\share\\logo.bmp"), L"");
