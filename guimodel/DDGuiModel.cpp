@@ -30,7 +30,7 @@ bool CDDGuiModel::ReloadLanguage(const std::wstring& language) {
 }
 
 std::wstring CDDGuiModel::InDirectory(const std::wstring& file) const {
-  return file.empty() || !files::NamesFileInside(m_directory, file) ? std::wstring() : m_directory + file;
+  return files::FileInside(m_directory, file).value_or(std::wstring());
 }
 
 std::vector<std::wstring> CDDGuiModel::LogoFiles(LogoType type) const {

@@ -27,7 +27,8 @@ class CDDGuiModel : public CDDParserXML {
   bool ReloadLanguage(const std::wstring& language);
 
   // The full path of a file that the description names; empty for none. One outside the directory is taken
-  // for a missing file: the help command has the shell open what it is given, which may start a program.
+  // for a missing file: the help command has the shell open what it is given, which may start a program. The
+  // path is the one that was judged, so that no file is judged in one form and opened in another.
   std::wstring InDirectory(const std::wstring& file) const;
 
   std::vector<std::wstring> LogoFiles(LogoType type) const;

@@ -1,6 +1,7 @@
 #include "dispbase/accessor/HelpLink.h"
 
 #include "platform/text/Strings.h"
+#include "support/rules/CommandLine.h"
 
 namespace dispbase {
 namespace {
@@ -12,15 +13,25 @@ std::wstring WithoutInstanceNumber(const std::wstring& id) {
   return numbered ? id.substr(0, last) : id;
 }
 
+// Without a parameter of the SDK the link is one argument of our own making: a path with blanks would
+// otherwise be split.
+std::wstring Argument(const std::wstring& link) {
+  return link.empty() ? link : files::QuotedArgument(link).value_or(std::wstring());
+}
+
+// A topic or an ID of the description that would end its argument could add arguments of its own.
+std::wstring OrEmpty(const std::wstring& text) { return files::FitsInQuotes(text) ? text : std::wstring(); }
+
 std::wstring LinkParameters(const HelpSource& source) {
   const std::wstring given = text::ReplaceAll(source.parameter, L"[HELPFILEPATHNAME]", source.path);
-  if (source.anchorType == kNO) return source.parameter.empty() ? source.path : given;
+  if (source.anchorType == kNO) return source.parameter.empty() ? Argument(source.path) : given;
   if (source.anchorType != kEQTOID && source.anchorType != kEQTOHELPTOPIC) return {};
 
   const std::wstring anchor =
-      source.anchorType == kEQTOID ? WithoutInstanceNumber(source.parameterId) : source.topic;
-  if (source.parameter.empty()) return anchor.empty() ? L"" : source.path + L'#' + anchor;
-  return text::ReplaceAll(text::ReplaceAll(given, L"[HELPTOPIC]", anchor), L"[HELPMENUID]", source.menuId);
+      OrEmpty(source.anchorType == kEQTOID ? WithoutInstanceNumber(source.parameterId) : source.topic);
+  if (source.parameter.empty()) return anchor.empty() ? L"" : Argument(source.path + L'#' + anchor);
+  return text::ReplaceAll(text::ReplaceAll(given, L"[HELPTOPIC]", anchor), L"[HELPMENUID]",
+                          OrEmpty(source.menuId));
 }
 
 }  // namespace

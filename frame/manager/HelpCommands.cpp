@@ -4,6 +4,7 @@
 
 #include "frame/rules/HelpParameter.h"
 #include "platform/com/Bstr.h"
+#include "support/rules/CommandLine.h"
 #include "support/rules/InitString.h"
 
 namespace frame {
@@ -44,7 +45,10 @@ void HelpCommands::Open(HelpFileType kind) const {
   const std::wstring path = m_paths[kind];
   const std::wstring application = InitValue(m_session.initString, kKeys[kind].application);
   if (!application.empty()) {
-    ShellExecuteW(m_session.commandWindow, L"open", application.c_str(), path.c_str(), nullptr,
+    // Only a parameter of the SDK's own shapes the command line; else the path is one argument.
+    const bool given = !InitValue(m_session.initString, kKeys[kind].parameter).empty();
+    const std::wstring arguments = given || path.empty() ? path : files::QuotedArgument(path).value_or(L"");
+    ShellExecuteW(m_session.commandWindow, L"open", application.c_str(), arguments.c_str(), nullptr,
                   SW_SHOWNORMAL);
   } else if (!path.empty()) {  // an empty one would open the current directory
     ShellExecuteW(m_session.commandWindow, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);

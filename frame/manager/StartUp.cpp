@@ -34,9 +34,10 @@ HRESULT StartUp::Run(const std::wstring& directory, HWND progress) {
 
 void StartUp::LoadModel(const std::wstring& directory, HWND progress) {
   auto& [session, panes, presentation, presenter, help] = m_pieces;
-  if (directory.empty()) throw com::Error(E_FAIL);  // else the root of the current drive would be read
+  const std::wstring folder = NormalizeDirectory(directory);
+  if (IsNoDirectory(folder)) throw com::Error(E_FAIL);  // else the root of the current drive would be read
   const auto model = com::Create<IGuiXmlModel>(progid::kModel);
-  if (model->Initialize(com::Bstr(NormalizeDirectory(directory)), com::Bstr(m_settings.descriptionFile),
+  if (model->Initialize(com::Bstr(folder), com::Bstr(m_settings.descriptionFile),
                         com::Bstr(m_settings.localizedFile), com::Bstr(session.language), session.functionId,
                         ui::ToLong(progress)) != S_OK) {
     throw com::Error(E_FAIL);

@@ -72,10 +72,12 @@ NavbarFeatures ReadNavbarFeatures(const FeatureReader& feature) {
 }
 
 std::wstring LogoFile(const std::wstring& deviceDirectory, const std::wstring& logo) {
-  const std::wstring file = deviceDirectory.empty() ? logo : deviceDirectory + L'\\' + logo;
-  const bool inside =
-      files::NamesFileInside(deviceDirectory.empty() ? L".\\" : deviceDirectory + L'\\', logo);
-  return inside ? file : std::wstring();
+  const std::wstring directory = NormalizeDirectory(deviceDirectory);
+  return files::FileInside(IsNoDirectory(directory) ? L".\\" : directory, logo).value_or(std::wstring());
+}
+
+bool IsNoDirectory(const std::wstring& normalized) {
+  return normalized.find_first_not_of(L" \\/") == std::wstring::npos;
 }
 
 std::wstring NormalizeDirectory(std::wstring_view directory) {

@@ -72,4 +72,8 @@ std::wstring LogoFile(const std::wstring& deviceDirectory, const std::wstring& l
 // With exactly one backslash at its end.
 std::wstring NormalizeDirectory(std::wstring_view directory);
 
+// Whether a normalized directory is none at all: an empty one, or one of blanks or separators only, which
+// would otherwise stand for the root of the current drive.
+bool IsNoDirectory(const std::wstring& normalized);
+
 }  // namespace frame

@@ -110,10 +110,11 @@ void ParseHorNav(const Element& element, NavigationTargets& targets) {
 }
 
 void ParsePardisDec(const Element& element, CDDModule& module) {
-  if (!element.Has(L"PARDIS_ID") || !element.Has(L"xsi:type")) return;
+  const std::optional<std::wstring_view> type = element.InstanceType();
+  if (!element.Has(L"PARDIS_ID") || !type) return;
   CDDDisplay& display = module.AddDisplay(element.Text(L"PARDIS_ID"));
   element.Read(L"VALIDITY_ID", display.validityId);
-  element.Read(L"xsi:type", kDisplayTypes, display.type);
+  display.type = FindKeyword(kDisplayTypes, *type).value_or(display.type);
 
   const Elements children = element.Children();
   display.fields.reserve(children.size());

@@ -49,6 +49,13 @@ void Element::Read(const wchar_t* attribute, bool& target) const {
   if (const auto text = Find(attribute)) target = IsTrueText(*text);
 }
 
+std::optional<std::wstring_view> Element::InstanceType() const {
+  const xercesc::DOMAttr* node =
+      m_element->getAttributeNodeNS(L"http://www.w3.org/2001/XMLSchema-instance", L"type");
+  if (!node) return std::nullopt;
+  return NodeValue(node);
+}
+
 std::optional<std::wstring_view> Element::Find(const wchar_t* attribute) const {
   const xercesc::DOMAttr* node = m_element->getAttributeNode(attribute);
   if (!node) return std::nullopt;

@@ -14,7 +14,8 @@ namespace guimodel {
 class Element;
 using Elements = std::vector<Element>;
 
-// Names are compared as the document writes them, prefix included.
+// Names are compared as the document writes them, prefix included; only the instance type goes by its
+// namespace, as the validator finds it.
 class Element {
  public:
   explicit Element(const xercesc::DOMElement& element) : m_element(&element) {}
@@ -35,6 +36,10 @@ class Element {
   std::wstring_view LastNodeValue() const;
 
   bool Has(const wchar_t* attribute) const { return Find(attribute).has_value(); }
+
+  // The type that the element gives itself in the XML Schema instance namespace, under whatever prefix the
+  // document binds it to; nothing without one.
+  std::optional<std::wstring_view> InstanceType() const;
 
   // Empty when the attribute is absent.
   std::wstring Text(const wchar_t* attribute) const { return std::wstring(Find(attribute).value_or(L"")); }

@@ -16,6 +16,25 @@ namespace {
 // could smuggle in a "..".
 constexpr wchar_t kDisguisedSeparators[] = L"\u00A5\u20A9";
 
+bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+// A path that begins "\\?\" or "\??\" is handed to the file system as it is, without resolving "..".
+bool IsVerbatim(std::wstring_view path) {
+  return path.size() >= 4 && IsSeparator(path[0]) && (IsSeparator(path[1]) || path[1] == L'?') &&
+         path[2] == L'?' && IsSeparator(path[3]);
+}
+
+// Also ".." with the dots and blanks that the platform drops at the end of a name.
+bool HasParentStep(std::wstring_view path) {
+  for (size_t start = 0; start <= path.size();) {
+    const size_t end = std::min(path.find_first_of(L"\\/", start), path.size());
+    const std::wstring_view name = path.substr(start, end - start);
+    if (name.starts_with(L"..") && name.find_first_not_of(L". ") == std::wstring_view::npos) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 bool HasDriveLetter(std::wstring_view path) { return path.size() >= 2 && path[1] == L':'; }
 
 // A colon after the first letter ends a drive, a later one before any separator ends a scheme.
@@ -64,10 +83,15 @@ bool IsInside(const std::wstring& fullPath, const std::wstring& directory) {
          CompareStringOrdinal(fullPath.data(), length, directory.data(), length, TRUE) == CSTR_EQUAL;
 }
 
-bool NamesFileInside(const std::wstring& directory, const std::wstring& reference) {
-  const std::wstring folder = FullPath(directory);
-  const std::optional<std::wstring> file = ReferencedFile(reference, folder);
-  return file && IsInside(*file, folder);
+std::optional<std::wstring> FileInside(const std::wstring& directory, const std::wstring& reference) {
+  // A colon begins a drive or a scheme, or names a stream of a file rather than the file.
+  if (reference.empty() || reference.find_first_of(kDisguisedSeparators) != std::wstring::npos ||
+      reference.find(L':') != std::wstring::npos || IsSeparator(reference.front())) {
+    return std::nullopt;
+  }
+  if (IsVerbatim(directory) && HasParentStep(reference)) return std::nullopt;
+  std::wstring file = directory + reference;
+  return IsInside(FullPath(file), FullPath(directory)) ? std::optional(std::move(file)) : std::nullopt;
 }
 
 }  // namespace files

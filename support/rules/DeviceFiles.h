@@ -21,7 +21,12 @@ std::optional<std::wstring> ReferencedFile(std::wstring reference, const std::ws
 // Whether an absolute path lies in `directory` (absolute, with its closing backslash) or below it.
 bool IsInside(const std::wstring& fullPath, const std::wstring& directory);
 
-// Whether `reference` names a file inside `directory`, which ends with a separator and may be relative.
-bool NamesFileInside(const std::wstring& directory, const std::wstring& reference);
+// The path to open for the file that `reference` names in `directory` (which ends with a separator and may be
+// relative): the two joined as they stand, when the join names a file inside the directory; nothing
+// otherwise. The join is judged, not the reference alone, since the platform collapses doubled separators and
+// stops ".." at the root, so that a reference read on its own may name another file than the join does. A
+// reference that begins at a root (a separator, a drive, a URL) names nothing in the directory; nor does a
+// ".." under a directory in the "\\?\" form, which the platform takes as it stands.
+std::optional<std::wstring> FileInside(const std::wstring& directory, const std::wstring& reference);
 
 }  // namespace files

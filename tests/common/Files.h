@@ -27,4 +27,16 @@ class TempDirectory {
   std::filesystem::path m_path;
 };
 
+// Makes `path` the current directory while the object lives, so that a path from the root of a drive is read
+// on that path's drive.
+class CurrentDirectory {
+ public:
+  explicit CurrentDirectory(const std::filesystem::path& path) { std::filesystem::current_path(path); }
+  CurrentDirectory(const CurrentDirectory&) = delete;
+  ~CurrentDirectory() { std::filesystem::current_path(m_previous); }
+
+ private:
+  std::filesystem::path m_previous = std::filesystem::current_path();
+};
+
 }  // namespace test

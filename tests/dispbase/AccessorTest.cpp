@@ -125,24 +125,37 @@ TEST_F(Accessor, WritesOnlyInsideABegunItemAndEndsItWhenDisconnected) {
   sdk->DDProcessing()->LeaveMenu(menu.Get(), 0);
 }
 
+// Without a parameter of the SDK the link is one argument, which nothing of the description may end.
 TEST(HelpLinks, FollowAnchorTypeAndParameter) {
-  const wchar_t* all = L"[HELPFILEPATHNAME] /t [HELPTOPIC] /m [HELPMENUID]";
+  const wchar_t* all = L"[HELPFILEPATHNAME] /t \"[HELPTOPIC]\" /m [HELPMENUID]";
   const std::tuple<AnchorType, const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*> cases[] = {
       // anchor type, parameter, ID, topic; the link's parameters
-      {kNO, L"", L"V", L"t", L"help.htm"},
-      {kEQTOHELPTOPIC, L"", L"V", L"t", L"help.htm#t"},
+      {kNO, L"", L"V", L"t", L"\"help.htm\""},
+      {kEQTOHELPTOPIC, L"", L"V", L"t", L"\"help.htm#t\""},
       {kEQTOHELPTOPIC, L"", L"V", L"", L""},
-      {kEQTOID, L"", L"Limit_12", L"t", L"help.htm#Limit"},
-      {kEQTOID, L"", L"Limit12", L"t", L"help.htm#Limit12"},
-      {kEQTOID, L"", L"_12", L"t", L"help.htm#_12"},
-      {kEQTOID, L"", L"Limit_", L"t", L"help.htm#Limit_"},
-      {kEQTOID, all, L"V_1", L"t", L"help.htm /t V /m Setup"},
-      {kNO, all, L"V", L"t", L"help.htm /t [HELPTOPIC] /m [HELPMENUID]"}};
+      {kEQTOHELPTOPIC, L"", L"V", L"t\" /x \"", L""},
+      {kEQTOHELPTOPIC, L"", L"V", L"t\\", L""},
+      {kEQTOID, L"", L"Limit_12", L"t", L"\"help.htm#Limit\""},
+      {kEQTOID, L"", L"Limit12", L"t", L"\"help.htm#Limit12\""},
+      {kEQTOID, L"", L"_12", L"t", L"\"help.htm#_12\""},
+      {kEQTOID, L"", L"Limit_", L"t", L"\"help.htm#Limit_\""},
+      {kEQTOID, L"", L"V\"_1", L"t", L""},
+      {kEQTOID, all, L"V_1", L"t", L"help.htm /t \"V\" /m Setup"},
+      {kEQTOHELPTOPIC, all, L"V", L"a\" /x \"b", L"help.htm /t \"\" /m Setup"},
+      {kNO, all, L"V", L"t", L"help.htm /t \"[HELPTOPIC]\" /m [HELPMENUID]"}};
   for (const auto& [anchor, parameter, id, topic, expected] : cases) {
     const HelpLink link = MakeHelpLink({L"help.htm", anchor, L"", parameter, id, topic, L"Setup"});
     EXPECT_EQ(link.file, L"IEXPLORE.exe");
-    EXPECT_EQ(link.parameters, expected);
+    EXPECT_EQ(link.parameters, expected) << id << " " << topic;
   }
+
+  // A device directory with blanks.
+  const HelpLink spaced =
+      MakeHelpLink({L"C:\\Program Files\\Dev\\help.htm", kEQTOID, L"", L"", L"V", L"", L"Setup"});
+  EXPECT_EQ(spaced.parameters, L"\"C:\\Program Files\\Dev\\help.htm#V\"");
+  EXPECT_EQ(MakeHelpLink({L"", kNO, L"", L"", L"V", L"", L""}).parameters, L"");
+  EXPECT_EQ(MakeHelpLink({L"help.htm", kEQTOID, L"hh.exe", all, L"V", L"", L"a\"b"}).parameters,
+            L"help.htm /t \"V\" /m ");
 }
 
 }  // namespace

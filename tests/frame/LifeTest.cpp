@@ -111,6 +111,29 @@ TEST_F(Life, AFailedStartHidesTheSplashAndIsNotRepeated) {
   ExpectNothingLeft(frame);
 }
 
+// A directory of blanks and separators is none, and not the root of the current drive, even where a device
+// lies there.
+TEST_F(Life, ABlankDirectoryIsNone) {
+  const std::filesystem::path root = files.Path().root_path();
+  const char* const names[] = {"any.xsd", "vortil.xml", "vortilloc.xml"};
+  for (const char* name : names) ASSERT_FALSE(exists(root / name)) << name;
+  struct Removal {
+    std::vector<std::filesystem::path> made;
+    ~Removal() {
+      for (const auto& file : made) std::filesystem::remove(file);
+    }
+  } removal;
+  for (const char* name : names) {
+    copy_file(files.Path() / name, root / name);
+    removal.made.push_back(root / name);
+  }
+  const test::CurrentDirectory onTheDrive(files.Path());
+  test::MessageBoxSpy boxes;
+  sdk->directory = L"\\ ";
+  Start();
+  EXPECT_FALSE(frame.Tree());
+}
+
 TEST_F(Life, WithoutAnSdkInitializeAnswersFalse) {
   EXPECT_EQ(sdk->Tell("Initialize", [&] { return frame.module->Initialize(nullptr, 1, nullptr, nullptr); }),
             S_FALSE);

@@ -48,9 +48,19 @@ TEST(Rules, TheLogoOfTheNavigationBarIsAFileOfTheDevice) {
       {L"C:\\logo.bmp", L""},
       {L"\\\\server\\share\\logo.bmp", L""}};
   for (const auto& [logo, file] : logos) EXPECT_EQ(LogoFile(L"C:\\Device", logo), file) << logo;
+  // Each names C:\t\dev\logo.bmp on its own, and another file joined to the directory.
+  for (const wchar_t* logo :
+       {L"\\..\\t\\dev\\logo.bmp", L"C:\\..\\..\\t\\dev\\logo.bmp", L"/t/dev/logo.bmp"}) {
+    EXPECT_EQ(LogoFile(L"C:\\t\\dev\\", logo), L"") << logo;
+  }
+  EXPECT_EQ(LogoFile(L"\\\\?\\C:\\t\\dev", L"logo.bmp"), L"\\\\?\\C:\\t\\dev\\logo.bmp");
+  EXPECT_EQ(LogoFile(L"\\\\?\\C:\\t\\dev", L"art\\..\\logo.bmp"), L"");
   // An SDK without a directory leaves the current one.
-  EXPECT_EQ(LogoFile(L"", L"logo.bmp"), L"logo.bmp");
-  EXPECT_EQ(LogoFile(L"", L"\\\\server\\share\\logo.bmp"), L"");
+  for (const wchar_t* none : {L"", L" ", L"\\", L"/ ", L" \\ "}) {
+    EXPECT_EQ(LogoFile(none, L"logo.bmp"), L".\\logo.bmp");
+    EXPECT_EQ(LogoFile(none, L"\\\\server\\share\\logo.bmp"), L"");
+    EXPECT_EQ(LogoFile(none, L"\\server\\share\\logo.bmp"), L"");
+  }
 }
 
 TEST(Rules, NumbersInFeatures) {

@@ -351,6 +351,75 @@ TEST_F(Commands, HelpStartsTheApplicationWithTheExpandedParameter) {
   EXPECT_FALSE(exists(files.Path() / "dtm_en"));
 }
 
+// A device that lies further down than the fixture's files, so that what lies around it is the test's too.
+class HelpCommands : public FrameTest {
+ protected:
+  // Moves the described device there.
+  void MoveDevice(const std::filesystem::path& directory) {
+    create_directories(directory);
+    for (const char* name : {"any.xsd", "vortil.xml", "vortilloc.xml"}) {
+      copy_file(files.Path() / name, directory / name);
+    }
+    sdk->directory = directory.native();
+    model.Reset();
+  }
+
+  // A batch file that notes its arguments in "args.txt" of the fixture's files.
+  std::string Recorder() const {
+    return "@echo [%~1][%2]>\"" + (files.Path() / "args.txt").string() + "\"\r\n";
+  }
+
+  // Waits for the recorder's note.
+  std::string Arguments() const {
+    const auto note = files.Path() / "args.txt";
+    EXPECT_TRUE(test::PumpUntil([&] { return exists(note) && !test::ReadFile(note).empty(); }, 30000));
+    return exists(note) ? test::ReadFile(note) : "";
+  }
+};
+
+// Without a parameter of the SDK the help file is one argument of the application, blanks and all.
+TEST_F(HelpCommands, TheApplicationGetsTheHelpFileAsOneArgument) {
+  const std::filesystem::path device = files.Path() / "Program Files" / "Device";
+  files.Write("Program Files/Device/manual.pdf", "%");
+  files.Write("record.bat", Recorder());
+  Describe(test::MainModule(""), "<LANG ID='en'><HELPFILE FREF='manual.pdf' ANCHORS='NO'/></LANG>");
+  MoveDevice(device);
+  Start(L"HelpDtmApplication=" + (files.Path() / "record.bat").native());
+  frame.Command(command::kDeviceHelp);
+  EXPECT_EQ(Arguments(), "[" + (device / "manual.pdf").string() + "][]\r\n");
+}
+
+// Each reference names the device's own help.bat when it is read alone; joined to the directory, it names
+// the one that lies where the join leads.
+class RootedHelpFiles : public HelpCommands, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RootedHelpFiles, AreNotOpened) {
+  const std::filesystem::path device = files.Path() / "t" / "dev";
+  const std::string own = device.string().substr(3);
+  auto writing = [&](const char* name) {
+    return "@echo opened>\"" + (files.Path() / name).string() + "\"\r\n";
+  };
+  files.Write("t/dev/help.bat", writing("inside.txt"));
+  files.Write("t/" + own + "/help.bat", writing("elsewhere.txt"));
+  std::string reference = GetParam();
+  reference.replace(reference.find('@'), 1, own);
+  if (reference.starts_with("C:")) reference.replace(0, 2, device.string().substr(0, 2));
+  const test::CurrentDirectory onTheDrive(files.Path());
+  Describe(test::MainModule(""),
+           "<LANG ID='en'><HELPFILE FREF='" + reference + "'/><UIHELPFILE FREF='help.bat'/></LANG>");
+  MoveDevice(device);
+  Start();
+
+  frame.Command(command::kDeviceHelp);
+  frame.Command(command::kUiHelp);
+  EXPECT_TRUE(test::PumpUntil([&] { return exists(files.Path() / "inside.txt"); }, 30000));
+  Sleep(1000);  // time for one started first to have written too
+  EXPECT_FALSE(exists(files.Path() / "elsewhere.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, RootedHelpFiles,
+                         testing::Values(R"(\..\@\help.bat)", R"(C:\..\..\@\help.bat)"));
+
 // Told to open a batch file, the shell runs it.
 TEST_F(Commands, HelpOpensOnlyAFileOfTheDevice) {
   const test::TempDirectory elsewhere;

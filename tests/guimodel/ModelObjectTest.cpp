@@ -91,11 +91,12 @@ TEST_F(ModelObject, OnlyFileReferencesGetTheMissingSeparator) {
 
 class FileReferences : public ModelTest {
  protected:
-  // Every file that the model names, for a description that gives them all as `file`.
-  std::vector<std::string> Answers(const std::string& file);
+  // Every file that the model names, for a description that gives them all as `file`, read from the device
+  // directory written as `directory`.
+  std::vector<std::string> Answers(const std::string& file, const std::wstring& directory = L"");
 };
 
-std::vector<std::string> FileReferences::Answers(const std::string& file) {
+std::vector<std::string> FileReferences::Answers(const std::string& file, const std::wstring& directory) {
   auto naming = [&](std::string text) {
     for (size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, file);
     return text;
@@ -110,7 +111,11 @@ std::vector<std::string> FileReferences::Answers(const std::string& file) {
   Write(
       "texts.xml",
       LocalizedFile(naming("<LANG ID='en'><HELPFILE FREF='@'/><UIHELPFILE FREF='@' ANCHORS='NO'/></LANG>")));
-  EXPECT_EQ(Initialize(), S_OK);
+  if (directory.empty()) {
+    EXPECT_EQ(Initialize(), S_OK);
+  } else {
+    EXPECT_EQ(ASK(Initialize, directory, L"device.xml", L"texts.xml", L"en", 1, 0), "S_OK");
+  }
   m_model->SetSDKInitialization(com::Bstr(L"|HelpApplication=hh.exe|"));
   return {ASK(GetModuleIcon, L"Main"), ASK(GetModuleTreeIconList, L"Main"),
           ASK(GetModuleInfo, L"Main"), ASK(GetExternModulePath, L"Main"),
@@ -126,7 +131,15 @@ TEST_F(FileReferences, NoFileOutsideTheDirectoryIsNamed) {
   Write("../device-twin/twin.pdf", "%");
   const std::string outside = (m_root.Path() / "outside.pdf").string();
   const std::string drive = outside.substr(0, 2);
+  // Read alone, these name a file of the directory; joined to it, a file that this one puts where the join
+  // leads, since the platform collapses the doubled separator and stops ".." at the drive.
+  const std::string own = m_directory.parent_path().string().substr(3);
+  const test::CurrentDirectory onTheDrive(m_root.Path());
+  Write("../" + own + "/twin.pdf", "%");
   const std::vector<std::string> references = {
+      R"(\..\)" + own + R"(\twin.pdf)",
+      drive + R"(\..\..\)" + own + R"(\twin.pdf)",
+      "/../" + own + "/twin.pdf",
       R"(..\outside.pdf)",
       "../outside.pdf",
       R"(sub/..\../outside.pdf)",
@@ -145,8 +158,19 @@ TEST_F(FileReferences, NoFileOutsideTheDirectoryIsNamed) {
         << file;
   }
 
-  // A file inside is named as the description has it.
+  // The platform hands a directory in this form to the file system as it stands, so it cannot be judged.
+  const std::wstring verbatim = L"\\\\?\\" + m_directory.native();
+  for (const std::string file :
+       {R"(..\outside.pdf)", R"(sub\..\..\outside.pdf)", R"(sub/.. /../outside.pdf)"}) {
+    EXPECT_THAT(Answers(file, verbatim),
+                ElementsAre("S_FALSE null", "S_FALSE -", "S_OK '' '' '' ''", "S_FALSE -", "S_OK ('')",
+                            "S_OK ''", "S_FALSE ''", "S_OK '' 0", "S_OK '' ''", "S_OK '' 0"))
+        << file;
+  }
   Write("inside.pdf", "%");
+  EXPECT_EQ(Answers("inside.pdf", verbatim).at(7), R"(S_OK '\\?\~/inside.pdf' 1)");
+
+  // A file inside is named as the description has it.
   for (const std::string file : {R"(sub/..\inside.pdf)", R"(..\DEVICE\inside.pdf)"}) {
     const std::string named = "'~/" + file + "'";
     EXPECT_THAT(Answers(file),

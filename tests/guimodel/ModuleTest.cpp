@@ -197,13 +197,18 @@ TEST_F(Displays, TitleKindAndNavigation) {
       <PARDIS_DEC PARDIS_ID="custom" xsi:type="vtl:singlemodulepardisdecType"/>
       <PARDIS_DEC PARDIS_ID="single" xsi:type="vtl:singlemodulepardisdecType"/>
       <PARDIS_DEC PARDIS_ID="unprefixed" xsi:type="custompardisdecType"/>
+      <PARDIS_DEC PARDIS_ID="renamed" xmlns:i="http://www.w3.org/2001/XMLSchema-instance"
+                  i:type="vtl:singlemodulepardisdecType"/>
+      <PARDIS_DEC PARDIS_ID="foreign" xmlns:xsi="urn:other" xsi:type="vtl:singlemodulepardisdecType"/>
     </PARDIS_AREA>)"),
        English("Main", Labelled("custom", "Title")));
   EXPECT_EQ(ASK(GetDisplayInfo, L"Main", L"custom"), "S_OK 'Title' 0 'v'");
   EXPECT_EQ(ASK(GetDisplayInfo, L"Main", L"single"), "S_OK '' 1 ''");
   EXPECT_EQ(ASK(GetDisplayInfo, L"Main", L"unprefixed"), "S_OK '' 2 ''");
+  // The type is the schema's, whatever the prefix of its namespace.
+  EXPECT_EQ(ASK(GetDisplayInfo, L"Main", L"renamed"), "S_OK '' 1 ''");
   EXPECT_EQ(ASK(GetDisplayButtonNav, L"Main", L"custom"), "S_OK 'f' 'p' 'n' 'l' 'h'");
-  for (const wchar_t* id : {L"untyped", L"menu"}) {  // The menu was first to take its ID.
+  for (const wchar_t* id : {L"untyped", L"menu", L"foreign"}) {  // The menu was first to take its ID.
     EXPECT_EQ(ASK(GetDisplayInfo, L"Main", id), "S_FALSE - - -");
     EXPECT_EQ(ASK(GetDisplayItems, L"Main", id), "S_FALSE '' - -");
     EXPECT_EQ(ASK(GetDisplayButtonNav, L"Main", id), "S_FALSE - - - - -");

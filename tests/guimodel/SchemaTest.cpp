@@ -148,6 +148,26 @@ TEST_F(Schemas, DeclarationsStandAnywhereAndForeignElementsAreLetBe) {
   });
 }
 
+// The schema sees only the text of DATATYPE, the reader its last node; and both know the instance type by its
+// namespace.
+TEST_F(Schemas, WhatIsLetThroughIsReadAsTheGuideHasIt) {
+  const auto type = [&] { return ASK(GetParameterType, L"v", PAR_VARIABLE); };
+  const std::string before = "<VAR_DEC VAR_ID='v'><DATATYPE>DD_INT8</DATATYPE>";
+  ExpectRead({
+      {before + "<DATATYPE/></VAR_DEC>", type, "S_OK 3 1"},
+      {before + "<DATATYPE></DATATYPE></VAR_DEC>", type, "S_OK 3 1"},
+      {before + "<DATATYPE><![CDATA[]]></DATATYPE></VAR_DEC>", type, "S_FALSE 0 1"},
+      {before + "<DATATYPE><?editor note?></DATATYPE></VAR_DEC>", type, "S_FALSE 0 1"},
+      {before + "<DATATYPE><!-- none --></DATATYPE></VAR_DEC>", type, "S_FALSE 0 1"},
+      {"<VAR_DEC VAR_ID='v'><DATATYPE>DD_INT8<?editor note?></DATATYPE></VAR_DEC>", type, "S_FALSE 0 1"},
+      {"<VAR_DEC VAR_ID='v'><DATATYPE><![CDATA[DD_INT8]]></DATATYPE></VAR_DEC>", type, "S_OK 3 1"},
+      {MainModule(
+           "<PARDIS_AREA><PARDIS_DEC PARDIS_ID='P' xmlns:i='http://www.w3.org/2001/XMLSchema-instance' "
+           "i:type='vtl:singlemodulepardisdecType'/></PARDIS_AREA>"),
+       [&] { return ASK(GetDisplayInfo, L"Main", L"P"); }, "S_OK '' 1 ''"},
+  });
+}
+
 TEST_F(Schemas, WhatTheReaderWouldOnlySurviveIsRefused) {
   ExpectRead({
       {"<VAR_DEC VAR_ID='v'><ENUM_ITEM VALUE='0x10'/></VAR_DEC>", {}},
