@@ -1,6 +1,7 @@
 #include "frame/control/Splash.h"
 
 #include "frame/Resources.h"
+#include "frame/rules/Settings.h"
 
 namespace frame {
 namespace {
@@ -9,8 +10,8 @@ constexpr int kItems[] = {IDC_SPLASH_IMAGE, IDC_SPLASH_LOADING, IDC_SPLASH_PROGR
                           IDC_SPLASH_BORDER};
 
 ui::Bitmap LoadPicture(const std::wstring& deviceDirectory) {
-  if (deviceDirectory.empty()) return nullptr;  // else the root of the current drive would be read
-  const std::wstring file = deviceDirectory + L"\\SplashLogo.bmp";
+  const std::wstring file = SplashFile(deviceDirectory);
+  if (file.empty()) return nullptr;
   return ui::Bitmap(
       static_cast<HBITMAP>(LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
 }

@@ -76,6 +76,11 @@ std::wstring LogoFile(const std::wstring& deviceDirectory, const std::wstring& l
   return files::FileInside(IsNoDirectory(directory) ? L".\\" : directory, logo).value_or(std::wstring());
 }
 
+std::wstring SplashFile(const std::wstring& deviceDirectory) {
+  const std::wstring directory = NormalizeDirectory(deviceDirectory);
+  return IsNoDirectory(directory) ? std::wstring() : directory + L"SplashLogo.bmp";
+}
+
 bool IsNoDirectory(const std::wstring& normalized) {
   return normalized.find_first_not_of(L" \\/") == std::wstring::npos;
 }

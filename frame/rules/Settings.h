@@ -69,6 +69,10 @@ NavbarFeatures ReadNavbarFeatures(const FeatureReader& feature);
 // it lies elsewhere.
 std::wstring LogoFile(const std::wstring& deviceDirectory, const std::wstring& logo);
 
+// The device's splash picture; empty when the SDK names no directory, since a path that began at a root would
+// then lead to the current drive's root or to a share.
+std::wstring SplashFile(const std::wstring& deviceDirectory);
+
 // With exactly one backslash at its end.
 std::wstring NormalizeDirectory(std::wstring_view directory);
 

@@ -39,6 +39,18 @@ TEST(Rules, InitString) {
   EXPECT_EQ(NormalizeDirectory(L"C:\\Device\\\\\\ "), L"C:\\Device\\");
 }
 
+TEST(Rules, TheSplashIsAPictureOfTheDeviceDirectory) {
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"C:\\Device", L"C:\\Device\\SplashLogo.bmp"},
+      {L"C:\\Device\\ ", L"C:\\Device\\SplashLogo.bmp"},
+      {L"", L""},
+      {L" ", L""},
+      {L"\\", L""},
+      {L" \\ ", L""},
+      {L"/", L""}};
+  for (const auto& [directory, file] : cases) EXPECT_EQ(SplashFile(directory), file) << directory;
+}
+
 TEST(Rules, TheLogoOfTheNavigationBarIsAFileOfTheDevice) {
   const std::pair<const wchar_t*, const wchar_t*> logos[] = {
       {L"logo.bmp", L"C:\\Device\\logo.bmp"},
