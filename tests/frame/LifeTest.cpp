@@ -150,6 +150,73 @@ TEST_F(Life, AContainerThatDeactivatesAndActivatesAgainSeesTheDeviceAsItWas) {
   EXPECT_THAT(sdk->journal.TakeCalls(), IsEmpty());
 }
 
+// Out of sight, the frame goes on selecting, reconnecting and starting up, but the container's window stays
+// active and keeps its focus: the keys are not to move a tree that nobody sees.
+class OutOfSight : public Life {
+ protected:
+  OutOfSight() {
+    m_field.Create({.className = L"Edit", .parent = frame.top.Handle(), .rect = {0, 0, 50, 20}});
+  }
+
+  void Deactivate() {
+    m_window = frame.Window();
+    SetFocus(m_field.Handle());
+    ASSERT_EQ(InPlace()->InPlaceDeactivate(), S_OK);
+    ExpectContainerKeepsFocus();
+  }
+  void ExpectContainerKeepsFocus() const {
+    EXPECT_EQ(GetActiveWindow(), frame.top.Handle());
+    EXPECT_EQ(GetForegroundWindow(), frame.top.Handle());
+    EXPECT_EQ(GetFocus(), m_field.Handle());
+  }
+  void Activate() {
+    ASSERT_EQ(com::Query<IOleObject>(frame.module)
+                  ->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, nullptr, 0, nullptr, nullptr),
+              S_OK);
+    test::Pump();
+    HWND shown = nullptr;
+    EXPECT_EQ(InPlace()->GetWindow(&shown), S_OK);
+    EXPECT_EQ(shown, m_window);
+    EXPECT_TRUE(IsWindowVisible(m_window));
+  }
+
+ private:
+  com::Ptr<IOleInPlaceObject> InPlace() const { return com::Query<IOleInPlaceObject>(frame.module); }
+
+  ui::Window m_field;  // the container's own
+  HWND m_window = nullptr;
+};
+
+TEST_F(OutOfSight, TheConnectionDropsAndComesBack) {
+  Start();
+  frame.Expand("Setup");
+  frame.Select("Output");
+  Deactivate();
+  frame.SetStatus(sim::kDisconnected);
+  ExpectContainerKeepsFocus();
+  frame.SetStatus(sim::kConnected);
+  test::Pump();
+  ExpectContainerKeepsFocus();
+  EXPECT_THAT(sdk->processing.EnteredMenus(), testing::Not(IsEmpty()));
+
+  Activate();
+  EXPECT_EQ(frame.Selected(), "Output");
+  EXPECT_EQ(frame.DisplayLabel(), "OutputPage");
+}
+
+TEST_F(OutOfSight, TheStartUpRunsAfterAnEarlyDeactivation) {
+  frame.SetStatus(sim::kConnected);
+  ASSERT_EQ(frame.Initialize(), S_OK);
+  Deactivate();
+  EXPECT_TRUE(test::PumpUntil([&] { return !sdk->processing.EnteredMenus().empty(); }));
+  test::Pump();
+  ExpectContainerKeepsFocus();
+
+  Activate();
+  EXPECT_EQ(frame.Selected(), "Basic");
+  EXPECT_EQ(frame.DisplayLabel(), "BasicPage");
+}
+
 TEST_F(Life, InitializeMayComeBeforeTheWindow) {
   frame.module = com::Create<ISDKModule>(progid::kFrame);
   const auto site = frame.host.Control<IOleObject>();
