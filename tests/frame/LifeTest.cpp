@@ -270,6 +270,21 @@ TEST_F(Life, TheSdkMayReleaseTheFrameWhenCloseIsClicked) {
   ExpectNothingLeft(frame);
 }
 
+// The SDK may close the frame inside a function that it started, and keep it: the window goes with the call
+// under way, which can then no longer say that it has ended, and the frame lets go of everything at once.
+TEST_F(Life, ACloseInsideAFunctionLetsEverythingGoThoughTheFrameIsKept) {
+  Start();
+  frame.Expand("Basic");
+  const com::Ptr<ISDKModule> kept = frame.module;
+  Inside("CallFunction 101", [&] { frame.Close(); });
+  SendMessageW(frame.Window(), WM_COMMAND, WM_CALLFUNCTION, reinterpret_cast<LPARAM>(L"101"));
+  test::Pump();
+  EXPECT_FALSE(frame.host.Handle());
+  EXPECT_THAT(sdk->Leftovers(), IsEmpty());
+  EXPECT_THAT(test::BusyServers(), ElementsAre(testing::HasSubstr(L"GenericDtmFrame")));
+  EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
+}
+
 // A tour through everything that calls the SDK, made again and again with an interruption at another call.
 class Interruption : public Life {
  protected:
