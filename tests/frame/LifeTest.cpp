@@ -180,11 +180,24 @@ class OutOfSight : public Life {
     EXPECT_TRUE(IsWindowVisible(m_window));
   }
 
+  // The windows inside the frame that may take the focus. The menu bar's window has a menu, and is therefore
+  // no child window; nothing in the frame gives it the focus.
+  std::vector<HWND> Insides() const {
+    std::vector<HWND> insides = test::Descendants(m_window);
+    std::erase_if(insides, [&](HWND window) {
+      for (; window != m_window; window = GetAncestor(window, GA_PARENT)) {
+        if (!(ui::Style(window) & WS_CHILD)) return true;
+      }
+      return false;
+    });
+    return insides;
+  }
+
  private:
   com::Ptr<IOleInPlaceObject> InPlace() const { return com::Query<IOleInPlaceObject>(frame.module); }
 
-  ui::Window m_field;  // the container's own
-  HWND m_window = nullptr;
+  ui::Window m_field;       // the container's own
+  HWND m_window = nullptr;  // the frame's
 };
 
 TEST_F(OutOfSight, TheConnectionDropsAndComesBack) {
@@ -198,6 +211,12 @@ TEST_F(OutOfSight, TheConnectionDropsAndComesBack) {
   test::Pump();
   ExpectContainerKeepsFocus();
   EXPECT_THAT(sdk->processing.EnteredMenus(), testing::Not(IsEmpty()));
+  // Nor does any of its windows that asks for the focus itself, as a field or a module may.
+  sdk->journal.TakeCalls();
+  for (const HWND inside : Insides()) SetFocus(inside);
+  test::Pump();
+  ExpectContainerKeepsFocus();
+  EXPECT_THAT(sdk->journal.TakeCalls({"BeginItem"}), IsEmpty());
 
   Activate();
   EXPECT_EQ(frame.Selected(), "Output");
