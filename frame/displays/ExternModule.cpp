@@ -19,8 +19,8 @@ bool ExternModule::Host(HWND parent, const ExternModuleSettings& settings) {
   const auto module = Control();
   if (!module) return false;
   // The frame may be shut down inside any of these calls, or lose the connection, and the module then
-  // hears nothing more.
-  module->OnConnectionStatusChange(com::Bstr(m_session.busId), m_session.status);
+  // hears nothing more; also while the control was being made.
+  if (!m_shutDown) module->OnConnectionStatusChange(com::Bstr(m_session.busId), m_session.status);
   if (!m_shutDown) module->SetLanguage(com::Bstr(m_session.language));
   if (!m_shutDown) {
     module->Initialize(com::Bstr(settings.id), m_session.functionId, com::Bstr(settings.initString),

@@ -76,6 +76,7 @@ void CGuiPanelManager::Create(IUnknown* frame, HWND commandWindow) {
   if (IsShutDown()) return;
   m_session.frame = frame;
   m_session.commandWindow = commandWindow;
+  m_windowGone = false;
   // The window outlives an in-place deactivation. One that is made after Close stays empty: the controls that
   // were started in the first still await their Shutdown.
   if (!m_startTried) m_panes.Create();
@@ -141,6 +142,13 @@ void CGuiPanelManager::Shutdown() {
   });
   // Inside a field's write nothing else may come to end the wait.
   RetryWhileWaiting();
+}
+
+// A container may destroy the window inside a call that counts on it, such as Close inside a function. Once
+// shut down, the frame then lets go of everything now, not only when it is released.
+void CGuiPanelManager::OnWindowGone() {
+  m_windowGone = true;
+  if (IsShutDown()) m_calls.Resume();
 }
 
 void CGuiPanelManager::OnConnectionStatusChange(const std::wstring& busId, long status) {

@@ -71,6 +71,9 @@ class CGuiPanelManager {
   // Any call between the SDK and us, in either direction.
   bool SdkCallsUnderWay() const;
   bool InputsPending() const;
+  // Shut down, and without its window.
+  bool IsOver() const { return IsShutDown() && m_windowGone; }
+  void OnWindowGone();
   // `leave` leaves the shown display. Besides the work under way it waits for the input that the fields
   // hold, in order with the others that do. A loss of the connection and Shutdown drop that input instead.
   void WhenLeavable(std::function<void()> leave);
@@ -87,8 +90,10 @@ class CGuiPanelManager {
 
   Session m_session;
   dispbase::SdkCallCount m_sdkCalls;
-  CallQueue m_calls{
-      {.others = [this] { return ControlsCallsUnderWay(); }, .any = [this] { return SdkCallsUnderWay(); }}};
+  // Once the window has gone after Shutdown, nothing waits for the calls counted on it: they can no longer
+  // say that they have ended, and all that waits is the clean-up.
+  CallQueue m_calls{{.others = [this] { return !IsOver() && ControlsCallsUnderWay(); },
+                     .any = [this] { return !IsOver() && SdkCallsUnderWay(); }}};
   Panes m_panes{m_session};
   CGuiPresentationModel m_presentation{m_session};
   TreeBindings m_bindings{m_session, m_presentation};
@@ -104,6 +109,7 @@ class CGuiPanelManager {
   bool m_statusPending = false;  // it changed before the start
   bool m_disabledByStatus = false;
   bool m_changingLanguage = false;
+  bool m_windowGone = false;  // the command window has been destroyed
 };
 
 }  // namespace frame

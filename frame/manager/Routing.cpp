@@ -34,6 +34,7 @@ bool IsOnlineFunction(IGuiXmlModel* model, const std::wstring& function) {
 ui::Result CGuiPanelManager::OnMessage(const ui::Message& message) {
   switch (message.id) {
     case WM_SIZE: m_calls.RunNow([&] { m_panes.LayOut(); }); return 0;
+    case WM_NCDESTROY: OnWindowGone(); return ui::kUnhandled;
     case kSdkCallsEnded:
     case WM_TIMER:
       if (message.id == WM_TIMER && message.wParam != dispbase::kPutOffTimer) return ui::kUnhandled;

@@ -141,7 +141,10 @@ void CompositeControl::Park() {
   // The site's window would take the focus that a hidden window gives back, and activate the control again.
   if (ui::Contains(Handle(), GetFocus())) SetFocus(nullptr);
   ui::Show(Handle(), false);
-  if (!m_parking.Handle()) m_parking.Create({.className = L"Static", .style = WS_POPUP});
+  // Disabled, so that nothing inside can take the focus, which would make the hidden popup the active window
+  // and take the activation from the container's: the frame goes on with its work meanwhile, and so do the
+  // fields and modules in it.
+  if (!m_parking.Handle()) m_parking.Create({.className = L"Static", .style = WS_POPUP | WS_DISABLED});
   SetParent(Handle(), m_parking.Handle());
 }
 

@@ -68,7 +68,8 @@ class CompositeControl
 
   void ActivateInPlace();
   void Deactivate(bool keepWindow);
-  // Hides the window in one of the control's own, where no container's end can destroy it.
+  // Hides the window in one of the control's own, where no container's end can destroy it, and where nothing
+  // of it can take the focus.
   void Park();
   // Makes this the control to which the container gives its keys; the focus stays where it is.
   void ActivateUi();

@@ -173,6 +173,92 @@ TEST_F(Life, AContainerThatDeactivatesAndActivatesAgainSeesTheDeviceAsItWas) {
   EXPECT_THAT(sdk->journal.TakeCalls(), IsEmpty());
 }
 
+// Out of sight, the frame goes on selecting, reconnecting and starting up, but the container's window stays
+// active and keeps its focus: the keys are not to move a tree that nobody sees.
+class OutOfSight : public Life {
+ protected:
+  OutOfSight() {
+    m_field.Create({.className = L"Edit", .parent = frame.top.Handle(), .rect = {0, 0, 50, 20}});
+  }
+
+  void Deactivate() {
+    m_window = frame.Window();
+    SetFocus(m_field.Handle());
+    ASSERT_EQ(InPlace()->InPlaceDeactivate(), S_OK);
+    ExpectContainerKeepsFocus();
+  }
+  void ExpectContainerKeepsFocus() const {
+    EXPECT_EQ(GetActiveWindow(), frame.top.Handle());
+    EXPECT_EQ(GetForegroundWindow(), frame.top.Handle());
+    EXPECT_EQ(GetFocus(), m_field.Handle());
+  }
+  void Activate() {
+    ASSERT_EQ(com::Query<IOleObject>(frame.module)
+                  ->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, nullptr, 0, nullptr, nullptr),
+              S_OK);
+    test::Pump();
+    HWND shown = nullptr;
+    EXPECT_EQ(InPlace()->GetWindow(&shown), S_OK);
+    EXPECT_EQ(shown, m_window);
+    EXPECT_TRUE(IsWindowVisible(m_window));
+  }
+
+  // The windows inside the frame that may take the focus. The menu bar's window has a menu, and is therefore
+  // no child window; nothing in the frame gives it the focus.
+  std::vector<HWND> Insides() const {
+    std::vector<HWND> insides = test::Descendants(m_window);
+    std::erase_if(insides, [&](HWND window) {
+      for (; window != m_window; window = GetAncestor(window, GA_PARENT)) {
+        if (!(ui::Style(window) & WS_CHILD)) return true;
+      }
+      return false;
+    });
+    return insides;
+  }
+
+ private:
+  com::Ptr<IOleInPlaceObject> InPlace() const { return com::Query<IOleInPlaceObject>(frame.module); }
+
+  ui::Window m_field;       // the container's own
+  HWND m_window = nullptr;  // the frame's
+};
+
+TEST_F(OutOfSight, TheConnectionDropsAndComesBack) {
+  Start();
+  frame.Expand("Setup");
+  frame.Select("Output");
+  Deactivate();
+  frame.SetStatus(sim::kDisconnected);
+  ExpectContainerKeepsFocus();
+  frame.SetStatus(sim::kConnected);
+  test::Pump();
+  ExpectContainerKeepsFocus();
+  EXPECT_THAT(sdk->processing.EnteredMenus(), testing::Not(IsEmpty()));
+  // Nor does any of its windows that asks for the focus itself, as a field or a module may.
+  sdk->journal.TakeCalls();
+  for (const HWND inside : Insides()) SetFocus(inside);
+  test::Pump();
+  ExpectContainerKeepsFocus();
+  EXPECT_THAT(sdk->journal.TakeCalls({"BeginItem"}), IsEmpty());
+
+  Activate();
+  EXPECT_EQ(frame.Selected(), "Output");
+  EXPECT_EQ(frame.DisplayLabel(), "OutputPage");
+}
+
+TEST_F(OutOfSight, TheStartUpRunsAfterAnEarlyDeactivation) {
+  frame.SetStatus(sim::kConnected);
+  ASSERT_EQ(frame.Initialize(), S_OK);
+  Deactivate();
+  EXPECT_TRUE(test::PumpUntil([&] { return !sdk->processing.EnteredMenus().empty(); }));
+  test::Pump();
+  ExpectContainerKeepsFocus();
+
+  Activate();
+  EXPECT_EQ(frame.Selected(), "Basic");
+  EXPECT_EQ(frame.DisplayLabel(), "BasicPage");
+}
+
 TEST_F(Life, InitializeMayComeBeforeTheWindow) {
   frame.module = com::Create<ISDKModule>(progid::kFrame);
   const auto site = frame.host.Control<IOleObject>();
@@ -224,6 +310,21 @@ TEST_F(Life, TheSdkMayReleaseTheFrameWhenCloseIsClicked) {
   SendMessageW(frame.NavigationBar(), WM_COMMAND, 1223, 0);
   EXPECT_FALSE(frame.module);
   ExpectNothingLeft(frame);
+}
+
+// The SDK may close the frame inside a function that it started, and keep it: the window goes with the call
+// under way, which can then no longer say that it has ended, and the frame lets go of everything at once.
+TEST_F(Life, ACloseInsideAFunctionLetsEverythingGoThoughTheFrameIsKept) {
+  Start();
+  frame.Expand("Basic");
+  const com::Ptr<ISDKModule> kept = frame.module;
+  Inside("CallFunction 101", [&] { frame.Close(); });
+  SendMessageW(frame.Window(), WM_COMMAND, WM_CALLFUNCTION, reinterpret_cast<LPARAM>(L"101"));
+  test::Pump();
+  EXPECT_FALSE(frame.host.Handle());
+  EXPECT_THAT(sdk->Leftovers(), IsEmpty());
+  EXPECT_THAT(test::BusyServers(), ElementsAre(testing::HasSubstr(L"GenericDtmFrame")));
+  EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
 }
 
 // A tour through everything that calls the SDK, made again and again with an interruption at another call.

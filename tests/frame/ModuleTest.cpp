@@ -171,6 +171,55 @@ TEST_F(Modules, OneShutDownWhileItStartsHearsNothingMore) {
   EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
 }
 
+// Runs the action while a window of that class and text is being made.
+class WhileCreating {
+ public:
+  WhileCreating(std::wstring className, std::wstring text, std::function<void()> action)
+      : m_className(std::move(className)), m_text(std::move(text)), m_action(std::move(action)) {
+    s_current = this;
+    m_hook = SetWindowsHookExW(WH_CBT, OnEvent, nullptr, GetCurrentThreadId());
+  }
+  WhileCreating(const WhileCreating&) = delete;
+  ~WhileCreating() {
+    UnhookWindowsHookEx(m_hook);
+    s_current = nullptr;
+  }
+
+ private:
+  static LRESULT CALLBACK OnEvent(int code, WPARAM window, LPARAM details) {
+    if (code == HCBT_CREATEWND && s_current && s_current->m_action) {
+      const CREATESTRUCTW& created = *reinterpret_cast<CBT_CREATEWNDW*>(details)->lpcs;
+      const bool named = !IS_INTRESOURCE(created.lpszClass) && created.lpszName;
+      if (named && created.lpszClass == s_current->m_className && created.lpszName == s_current->m_text) {
+        std::exchange(s_current->m_action, nullptr)();
+      }
+    }
+    return CallNextHookEx(nullptr, code, window, details);
+  }
+
+  static inline WhileCreating* s_current = nullptr;
+  std::wstring m_className;
+  std::wstring m_text;
+  std::function<void()> m_action;
+  HHOOK m_hook = nullptr;
+};
+
+// The SDK may shut the frame down while a module is being made, before its first call: it then hears nothing
+// but its Shutdown, before it is released.
+TEST_F(Modules, OneWhoseFrameIsShutDownWhileItIsMadeHearsOnlyItsShutdown) {
+  Start();
+  spy.TakeCalls();
+  {
+    const WhileCreating creating(L"AtlAxWin", L"ZOLMARETSim.ExternModule",
+                                 [&] { sdk->Shutdown(*frame.module); });
+    frame.Command(WM_DISPLAYMODULE, L"Plot");
+  }
+  test::Pump();
+  EXPECT_THAT(spy.TakeCalls(), ElementsAre("Shutdown"));
+  EXPECT_THAT(spy.Modules(), IsEmpty());
+  EXPECT_THAT(sdk->journal.TakeViolations(), IsEmpty());
+}
+
 TEST_F(Modules, OneOpenedDuringALockIsLocked) {
   Start();
   sdk->LockGUI(*frame.module, true);
