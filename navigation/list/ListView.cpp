@@ -37,6 +37,11 @@ bool ListView::Create(HWND parent) {
   m_stateImages = LoadOwnImageList(IDB_EXPAND_STATES);
   ListView_SetImageList(Handle(), m_stateImages.get(), LVSIL_STATE);
   CreateToolTip();
+  // Nothing of it is seen before it is shown, and under Wine each row that a drawing list takes updates its
+  // scroll bars and asks the server to invalidate it: a tree's rows would cost more than all the rest.
+  Send(WM_SETREDRAW, FALSE);
+  m_redraws = false;
+  m_drawsOnceShown = true;
   return true;
 }
 
@@ -109,9 +114,16 @@ void ListView::SelectRow(int row) {
 }
 
 void ListView::SetRedraw(bool redraw) {
+  m_suspended = !redraw;
+  m_drawsOnceShown = false;
   m_redraws = redraw;
   Send(WM_SETREDRAW, redraw);
   RevealSelection();
+}
+
+void ListView::Show(bool show) {
+  if (show && !m_suspended && std::exchange(m_drawsOnceShown, false)) SetRedraw(true);
+  ui::Show(Handle(), show);
 }
 
 // Waits until the list redraws again: before that its scroll range is out of date.
