@@ -36,7 +36,6 @@ bool ListView::Create(HWND parent) {
   if (!Window::Create({.className = WC_LISTVIEWW, .parent = parent, .style = kStyle})) return false;
   m_stateImages = LoadOwnImageList(IDB_EXPAND_STATES);
   ListView_SetImageList(Handle(), m_stateImages.get(), LVSIL_STATE);
-  CreateToolTip();
   // Nothing of it is seen before it is shown, and under Wine each row that a drawing list takes updates its
   // scroll bars and asks the server to invalidate it: a tree's rows would cost more than all the rest.
   Send(WM_SETREDRAW, FALSE);
@@ -222,6 +221,9 @@ ui::Result ListView::OnMessage(const ui::Message& message) {
 
 // The tooltip could subclass the list to watch the mouse, but that slows down every message of every row.
 void ListView::RelayToToolTip(const ui::Message& message) {
+  // Made when the mouse first comes: a tooltip window costs more than all the tree's rows, and a tree whose
+  // tab is never visited, or a user of the keys, never needs it.
+  if (!m_toolTip.Handle()) CreateToolTip();
   if (message.id == WM_MOUSEMOVE) RestartToolTipOnNewRow();
   MSG event{Handle(), message.id, message.wParam, message.lParam, static_cast<DWORD>(GetMessageTime())};
   GetCursorPos(&event.pt);

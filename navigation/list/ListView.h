@@ -55,6 +55,7 @@ class ListView : public LingeringWindow {
   LRESULT PrepareRow(NMLVCUSTOMDRAW& draw, const TextStyle& style);
   LRESULT PrepareCell(NMLVCUSTOMDRAW& draw, const TextStyle& style);
 
+  // Null until the mouse has come.
   HWND ToolTip() const { return m_toolTip.Handle(); }
 
  protected:
