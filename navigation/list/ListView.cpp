@@ -123,11 +123,15 @@ void ListView::SetRedraw(bool redraw) {
 void ListView::Show(bool show) {
   if (show && !m_suspended && std::exchange(m_drawsOnceShown, false)) SetRedraw(true);
   ui::Show(Handle(), show);
+  RevealSelection();
 }
 
-// Waits until the list redraws again: before that its scroll range is out of date.
+// Waits until the list redraws again: before that its scroll range is out of date. And until it is shown with
+// room for a row, as the frame fills its tree and opens the start path before the panes have their size.
 void ListView::RevealSelection() {
-  if (!m_redraws || !std::exchange(m_selectionToReveal, false)) return;
+  const RECT client = ui::ClientRect(Handle());
+  const bool hasRoom = (ui::Style(Handle()) & WS_VISIBLE) && !IsRectEmpty(&client);
+  if (!m_redraws || !hasRoom || !std::exchange(m_selectionToReveal, false)) return;
   if (const int row = SelectedRow(); row != kNoRow) ListView_EnsureVisible(Handle(), row, FALSE);
 }
 
