@@ -69,21 +69,21 @@ long CModuleTabCtrl::FindModule(std::wstring_view moduleId) const {
 void CModuleTabCtrl::SelectModule(long module) {
   if (module == m_current || !Tree(module)) return;
   if (CTreeListCtrl* previous = Tree(std::exchange(m_current, module))) {
-    ui::Show(previous->View().Handle(), false);
+    previous->View().Show(false);
   }
   PlacePage();
 }
 
 void CModuleTabCtrl::PlacePage() {
   if (!CurrentTree()) return;
-  const HWND list = CurrentTree()->View().Handle();
+  ListView& list = CurrentTree()->View();
   RECT tab{};
   TabCtrl_GetItemRect(Handle(), 0, &tab);
   const RECT page = {kMarginBeforePage, kMarginBeforePage, ui::ClientRect(Handle()).right - kMarginAfterPage,
                      tab.top - kMarginAfterPage};
-  if (IsRectEmpty(&page)) return ui::Show(list, false);
-  ui::Move(list, page);
-  ui::Show(list, true);
+  if (IsRectEmpty(&page)) return list.Show(false);
+  ui::Move(list.Handle(), page);
+  list.Show(true);
   TabCtrl_SetCurSel(Handle(), m_current);
 }
 

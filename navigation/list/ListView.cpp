@@ -36,7 +36,11 @@ bool ListView::Create(HWND parent) {
   if (!Window::Create({.className = WC_LISTVIEWW, .parent = parent, .style = kStyle})) return false;
   m_stateImages = LoadOwnImageList(IDB_EXPAND_STATES);
   ListView_SetImageList(Handle(), m_stateImages.get(), LVSIL_STATE);
-  CreateToolTip();
+  // Nothing of it is seen before it is shown, and under Wine each row that a drawing list takes updates its
+  // scroll bars and asks the server to invalidate it: a tree's rows would cost more than all the rest.
+  Send(WM_SETREDRAW, FALSE);
+  m_redraws = false;
+  m_drawsOnceShown = true;
   return true;
 }
 
@@ -109,14 +113,25 @@ void ListView::SelectRow(int row) {
 }
 
 void ListView::SetRedraw(bool redraw) {
+  m_suspended = !redraw;
+  m_drawsOnceShown = false;
   m_redraws = redraw;
   Send(WM_SETREDRAW, redraw);
   RevealSelection();
 }
 
-// Waits until the list redraws again: before that its scroll range is out of date.
+void ListView::Show(bool show) {
+  if (show && !m_suspended && std::exchange(m_drawsOnceShown, false)) SetRedraw(true);
+  ui::Show(Handle(), show);
+  RevealSelection();
+}
+
+// Waits until the list redraws again: before that its scroll range is out of date. And until it is shown with
+// room for a row, as the frame fills its tree and opens the start path before the panes have their size.
 void ListView::RevealSelection() {
-  if (!m_redraws || !std::exchange(m_selectionToReveal, false)) return;
+  const RECT client = ui::ClientRect(Handle());
+  const bool hasRoom = (ui::Style(Handle()) & WS_VISIBLE) && !IsRectEmpty(&client);
+  if (!m_redraws || !hasRoom || !std::exchange(m_selectionToReveal, false)) return;
   if (const int row = SelectedRow(); row != kNoRow) ListView_EnsureVisible(Handle(), row, FALSE);
 }
 
@@ -210,6 +225,9 @@ ui::Result ListView::OnMessage(const ui::Message& message) {
 
 // The tooltip could subclass the list to watch the mouse, but that slows down every message of every row.
 void ListView::RelayToToolTip(const ui::Message& message) {
+  // Made when the mouse first comes: a tooltip window costs more than all the tree's rows, and a tree whose
+  // tab is never visited, or a user of the keys, never needs it.
+  if (!m_toolTip.Handle()) CreateToolTip();
   if (message.id == WM_MOUSEMOVE) RestartToolTipOnNewRow();
   MSG event{Handle(), message.id, message.wParam, message.lParam, static_cast<DWORD>(GetMessageTime())};
   GetCursorPos(&event.pt);

@@ -41,6 +41,7 @@ class ListView : public LingeringWindow {
   // Also scrolls the row into view.
   void SelectRow(int row);
   void SetRedraw(bool redraw);
+  void Show(bool show);
 
   // `part` is LVIR_ICON or LVIR_LABEL.
   RECT PartOfRow(int row, int part) const;
@@ -54,6 +55,7 @@ class ListView : public LingeringWindow {
   LRESULT PrepareRow(NMLVCUSTOMDRAW& draw, const TextStyle& style);
   LRESULT PrepareCell(NMLVCUSTOMDRAW& draw, const TextStyle& style);
 
+  // Null until the mouse has come.
   HWND ToolTip() const { return m_toolTip.Handle(); }
 
  protected:
@@ -75,6 +77,8 @@ class ListView : public LingeringWindow {
   int m_columns = 0;
   bool m_updating = false;
   bool m_redraws = true;
+  bool m_suspended = false;  // by SetRedraw
+  bool m_drawsOnceShown = false;
   bool m_selectionToReveal = false;
 };
 

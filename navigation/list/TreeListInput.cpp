@@ -16,8 +16,9 @@ Notice& As(LPARAM notice) {
 
 ui::Result CTreeListCtrl::OnNotify(LPARAM lParam) {
   const NMHDR notice = ui::NoticeHeader(lParam);
-  if (notice.hwndFrom != m_view.Handle() && notice.hwndFrom != m_view.ToolTip()) return ui::kUnhandled;
-  if (notice.hwndFrom == m_view.ToolTip()) {
+  const bool fromToolTip = m_view.ToolTip() && notice.hwndFrom == m_view.ToolTip();
+  if (notice.hwndFrom != m_view.Handle() && !fromToolTip) return ui::kUnhandled;
+  if (fromToolTip) {
     if (notice.code == TTN_GETDISPINFOW) GetTooltipText(As<NMTTDISPINFOW>(lParam));
     return 0;
   }

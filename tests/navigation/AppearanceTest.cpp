@@ -99,6 +99,39 @@ TEST_F(Appearance, TheSelectionMarksTheLabelAlone) {
   EXPECT_EQ(GetPixel(dc, label.right + 10, label.top + 2), GetSysColor(COLOR_WINDOW));
 }
 
+// A list that is hidden takes its rows without drawing, as the frame fills its tree before it shows it.
+TEST_F(Appearance, AListFilledOutOfSightIsDrawnWholeOnceShown) {
+  constexpr int kRows = 40;
+  std::string outline = "A(a1)";
+  for (int row = 1; row < kRows; ++row) outline += " R" + std::to_string(row);
+  AddModule("B");
+  AddModule(outline);
+  Call(&INavigationCtrl::UpdateVariable, "R1", com::Bstr(L"12"));
+  ASSERT_FALSE(IsWindowVisible(List(1)));
+
+  m_control->SetActiveModule(1);
+  UpdateWindow(List(1));
+  SCROLLINFO scroll{.cbSize = sizeof(scroll), .fMask = SIF_RANGE | SIF_PAGE};
+  GetScrollInfo(List(1), SB_VERT, &scroll);
+  EXPECT_EQ(scroll.nMax - scroll.nMin + 1, kRows);
+  EXPECT_GT(scroll.nPage, 0U);
+  EXPECT_LT(scroll.nPage, static_cast<UINT>(kRows));
+  const ui::ClientDc dc(List(1));
+  const auto inked = [&](int row, int part) {
+    RECT rect{};
+    ListView_GetItemRect(List(1), row, &rect, part);
+    for (int x = rect.left; x < rect.right; ++x) {
+      for (int y = rect.top; y < rect.bottom; ++y) {
+        if (GetPixel(dc, x, y) != GetSysColor(COLOR_WINDOW)) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(inked(0, LVIR_ICON));
+  EXPECT_TRUE(inked(1, LVIR_LABEL));
+  EXPECT_EQ(CellOf(List(1), 1, TREE_COLUMN_ID_VALUE), "12");
+}
+
 // The text of the tooltip that is on the screen, if any.
 std::wstring ShownToolTip() {
   for (HWND tip = nullptr; (tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr));) {

@@ -46,6 +46,24 @@ TEST_F(Selection, ScrollsTheItemIntoView) {
   EXPECT_LE(row.bottom, ui::ClientRect(List()).bottom);
 }
 
+// As in the frame, which fills the tree and opens the start path before its panes have their size.
+TEST_F(Selection, AnItemSelectedBeforeTheTreeHasRoomIsInViewOnceItHasIt) {
+  const RECT room = ui::ClientRect(m_frame.Handle());
+  ui::Move(m_host.Handle(), {});
+  std::string outline = "A(";
+  for (int entry = 0; entry < 100; ++entry) outline += " a" + std::to_string(entry);
+  AddModule(outline + ")");
+  EXPECT_EQ(m_control->ExpandTreePath(com::Bstr(L"Plain/A/a80")), S_OK);
+  ASSERT_FALSE(IsWindowVisible(List()));
+
+  ui::Move(m_host.Handle(), room);
+  ASSERT_TRUE(IsWindowVisible(List()));
+  EXPECT_EQ(Selected(), "a80");
+  const RECT row = PartOfRow(81, LVIR_LABEL);
+  EXPECT_GT(row.top, 0);
+  EXPECT_LE(row.bottom, ui::ClientRect(List()).bottom);
+}
+
 TEST_F(Selection, AClickIsReportedOnce) {
   AddModule("A B");
   Key("A", 0);
