@@ -30,11 +30,11 @@ std::optional<long> CheckBoxPresentation::Chosen() const {
       kept |= bits;
     }
   }
-  return (m_device.value_or(0) & ~cleared) | set | (kept & cleared);
+  return (Unchanged() & ~cleared) | set | (kept & cleared);
 }
 
 bool CheckBoxPresentation::IsOffered(long value, const std::vector<dispbase::EnumItem>& items) const {
-  long changed = value ^ m_device.value_or(0);
+  long changed = value ^ Unchanged();
   for (const dispbase::EnumItem& item : items) changed &= ~BitsOf(item).value_or(0);
   return changed == 0;
 }
