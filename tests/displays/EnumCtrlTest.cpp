@@ -493,6 +493,14 @@ TEST_F(EnumCtrl, ACheckBoxKeepsTheBitsThatItSharesWithAClearedOne) {
   PressKey(VK_RETURN);
   EXPECT_THAT(Marked(), ElementsAre(1));
   EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("I4 1")}));
+
+  // Only as long as the device has them: a box that the user left alone keeps no bits that the device has
+  // cleared during the selection, least of all those of the box that the user cleared.
+  sdk->Set(L"V", 3);
+  Choose(1);
+  sdk->Set(L"V", 0);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(ItemCalls(), Calls{Process("I4 0")});
 }
 
 TEST_F(EnumCtrl, AReadOnlyFieldShowsItsValueAndTakesNoInput) {
