@@ -19,19 +19,23 @@ std::wstring Argument(const std::wstring& link) {
   return link.empty() ? link : files::QuotedArgument(link).value_or(std::wstring());
 }
 
-// A topic or an ID of the description that would end its argument could add arguments of its own.
-std::wstring OrEmpty(const std::wstring& text) { return files::FitsInQuotes(text) ? text : std::wstring(); }
+// A topic or an ID of the description that would end its argument could add arguments of its own. In a
+// parameter of the SDK a placeholder may stand outside quotes, or before a command interpreter.
+std::wstring OrEmpty(const std::wstring& text, bool inParameter) {
+  return (inParameter ? files::IsOneWord(text) : files::FitsInQuotes(text)) ? text : std::wstring();
+}
 
 std::wstring LinkParameters(const HelpSource& source) {
   const std::wstring given = text::ReplaceAll(source.parameter, L"[HELPFILEPATHNAME]", source.path);
   if (source.anchorType == kNO) return source.parameter.empty() ? Argument(source.path) : given;
   if (source.anchorType != kEQTOID && source.anchorType != kEQTOHELPTOPIC) return {};
 
-  const std::wstring anchor =
-      OrEmpty(source.anchorType == kEQTOID ? WithoutInstanceNumber(source.parameterId) : source.topic);
+  const bool inParameter = !source.parameter.empty();
+  const std::wstring anchor = OrEmpty(
+      source.anchorType == kEQTOID ? WithoutInstanceNumber(source.parameterId) : source.topic, inParameter);
   if (source.parameter.empty()) return anchor.empty() ? L"" : Argument(source.path + L'#' + anchor);
   return text::ReplaceAll(text::ReplaceAll(given, L"[HELPTOPIC]", anchor), L"[HELPMENUID]",
-                          OrEmpty(source.menuId));
+                          OrEmpty(source.menuId, inParameter));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
+#include <cmath>
 
 #include "dispbase/value/Date.h"
 #include "dispbase/value/IntegerWidth.h"
@@ -31,7 +32,10 @@ double AsWritten(float value) {
 double ReadBound(const com::Variant& bound, VarType type, double natural) {
   if (bound.vt == VT_EMPTY) return natural;
   if (CategoryOf(type) == TypeCategory::Floating) return com::ToDouble(bound).value_or(natural);
-  const auto integer = ReadInteger(bound, type);
+  // A bound only marks where a range ends, so it is rounded as a number: one just below 0 is the 0 of an
+  // unsigned type, not a bound that the type cannot hold, which would open the range to the whole type.
+  const auto number = HasIntegerTag(bound) ? std::nullopt : com::ToDouble(bound);
+  const auto integer = ReadInteger(number ? com::Variant(std::nearbyint(*number)) : bound, type);
   return integer ? static_cast<double>(*integer) : natural;
 }
 

@@ -33,7 +33,8 @@ ValueText IntegerToText(const com::Variant& value, IntegerWidth width, const Dis
   const auto number = com::ToDouble(value);
   if (number && TakesDouble(format) && !HasIntegerTag(value)) {
     if (!width.isSigned && *number < 0) return NotDisplayable();
-    return {FormatDouble(*number, format, locale)};
+    // A negative zero, as a scaling may give, would be printed with its sign.
+    return {FormatDouble(!width.isSigned && *number == 0 ? 0.0 : *number, format, locale)};
   }
   const auto integer = ReadInteger(value, width);
   if (!integer) return NotDisplayable();

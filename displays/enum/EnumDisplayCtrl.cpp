@@ -116,7 +116,7 @@ void CEnumDisplayCtrl::OnValue(long, const VARIANT& value) {
   const bool isValue = value.vt != VT_EMPTY;
   const auto number = isValue ? ReadInteger(value, Accessor().GetVarType()) : std::nullopt;
   const auto reported = number ? std::optional(static_cast<long>(*number)) : std::nullopt;
-  if (reported && m_presentation) m_presentation->SetDeviceValue(*reported);
+  if (m_presentation) m_presentation->SetDeviceValue(reported);
   if (m_selecting || (m_hasValue == isValue && reported == m_value)) return;
   m_hasValue = isValue;
   m_value = reported;
@@ -133,7 +133,7 @@ void CEnumDisplayCtrl::OnWriteEnded(Outcome outcome) {
   if (outcome == Outcome::Succeeded) {
     m_hasValue = true;
     m_value = AtWidth(m_written, Accessor().Items().Width());
-    if (m_value && m_presentation) m_presentation->SetDeviceValue(*m_value);
+    if (m_presentation) m_presentation->SetDeviceValue(m_value);
   }
   ShowValue();
   // A selection that was begun while the write was pending has just been undone.

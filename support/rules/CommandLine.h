@@ -14,6 +14,12 @@ inline bool FitsInQuotes(std::wstring_view text) {
   return text.find(L'"') == std::wstring_view::npos && !text.ends_with(L'\\');
 }
 
+// Whether `text` stays one argument wherever it stands, also outside quotes, and whether it is plain text to
+// a command interpreter: no blank or tab ends it, and no operator or variable of the interpreter is in it.
+inline bool IsOneWord(std::wstring_view text) {
+  return FitsInQuotes(text) && text.find_first_of(L" \t&|<>^%") == std::wstring_view::npos;
+}
+
 // `text` as one argument; nothing when it cannot be one.
 inline std::optional<std::wstring> QuotedArgument(std::wstring_view text) {
   if (!FitsInQuotes(text)) return std::nullopt;

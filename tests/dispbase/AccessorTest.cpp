@@ -142,7 +142,17 @@ TEST(HelpLinks, FollowAnchorTypeAndParameter) {
       {kEQTOID, L"", L"V\"_1", L"t", L""},
       {kEQTOID, all, L"V_1", L"t", L"help.htm /t \"V\" /m Setup"},
       {kEQTOHELPTOPIC, all, L"V", L"a\" /x \"b", L"help.htm /t \"\" /m Setup"},
-      {kNO, all, L"V", L"t", L"help.htm /t \"[HELPTOPIC]\" /m [HELPMENUID]"}};
+      {kNO, all, L"V", L"t", L"help.htm /t \"[HELPTOPIC]\" /m [HELPMENUID]"},
+      // Where the SDK's parameter leaves a placeholder outside quotes, a blank, a tab or an operator of the
+      // command interpreter would end the argument there too.
+      {kEQTOHELPTOPIC, L"/c echo [HELPTOPIC]", L"V", L"a b", L"/c echo "},
+      {kEQTOHELPTOPIC, L"/c echo [HELPTOPIC]", L"V", L"a\tb", L"/c echo "},
+      {kEQTOHELPTOPIC, L"/c echo [HELPTOPIC]", L"V", L"x&calc", L"/c echo "},
+      {kEQTOHELPTOPIC, L"/c echo [HELPTOPIC]", L"V", L"x|calc", L"/c echo "},
+      {kEQTOHELPTOPIC, L"/c echo [HELPTOPIC]", L"V", L"x^>out", L"/c echo "},
+      {kEQTOHELPTOPIC, L"/c echo [HELPTOPIC]", L"V", L"%PATH%", L"/c echo "},
+      {kEQTOID, L"/c echo [HELPTOPIC]", L"V&calc", L"t", L"/c echo "},
+      {kEQTOHELPTOPIC, L"/c echo [HELPTOPIC]", L"V", L"Setup.Limits-2", L"/c echo Setup.Limits-2"}};
   for (const auto& [anchor, parameter, id, topic, expected] : cases) {
     const HelpLink link = MakeHelpLink({L"help.htm", anchor, L"", parameter, id, topic, L"Setup"});
     EXPECT_EQ(link.file, L"IEXPLORE.exe");
@@ -155,6 +165,8 @@ TEST(HelpLinks, FollowAnchorTypeAndParameter) {
   EXPECT_EQ(spaced.parameters, L"\"C:\\Program Files\\Dev\\help.htm#V\"");
   EXPECT_EQ(MakeHelpLink({L"", kNO, L"", L"", L"V", L"", L""}).parameters, L"");
   EXPECT_EQ(MakeHelpLink({L"help.htm", kEQTOID, L"hh.exe", all, L"V", L"", L"a\"b"}).parameters,
+            L"help.htm /t \"V\" /m ");
+  EXPECT_EQ(MakeHelpLink({L"help.htm", kEQTOID, L"cmd.exe", all, L"V", L"", L"Setup&calc"}).parameters,
             L"help.htm /t \"V\" /m ");
 }
 

@@ -47,6 +47,10 @@ TEST(Ranges, BoundsComeInPairsAndEmptyOnesAreOpen) {
   ExpectChecks(ranges, {L"50"}, {});
 
   EXPECT_THAT(With(TYPE_DD_UINT32, {Variant(0), Variant(-1)}).Pairs(), ElementsAre(Range{0, 4294967295}));
+  // A bound is a number, not a value of the device: one that rounds to 0 is 0, not the whole type.
+  for (const double zero : {-0.3, -0.5, -0.0}) {
+    EXPECT_THAT(With(TYPE_DD_UINT8, {Variant(0.0), Variant(zero)}).Pairs(), ElementsAre(Range{0, 0})) << zero;
+  }
 }
 
 TEST(Ranges, ASinglePrecisionBoundAdmitsItsOwnText) {

@@ -65,6 +65,8 @@ TEST(ValueTexts, FormatsAreApplied) {
                {TYPE_DD_INT32, L".1f", Variant(-3e9), L"-3000000000.0"},
                {TYPE_DD_UINT32, L".1e", Variant(5e9), L"5.0e+09"},
                {TYPE_DD_INT16, L"u", Variant(-5), L"65531"},
+               {TYPE_DD_UINT8, L".1f", Variant(-0.0), L"0.0"},
+               {TYPE_DD_UINT16, L".0f", Variant(-0.0), L"0"},
                {TYPE_DD_INT32, L"5u", Variant(42), L"   42"},
                {TYPE_DD_INT16, L"d max", Variant(20), L"20 max"},
                {TYPE_DD_INT32, L"X", Variant(-1), L"0xFFFFFFFF"},

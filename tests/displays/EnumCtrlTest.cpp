@@ -459,6 +459,26 @@ TEST_F(EnumCtrl, CheckBoxesChangeOnlyTheBitsThatTheUserChanged) {
   EXPECT_THAT(Marked(), ElementsAre(2));
 }
 
+// An empty report after a value clears the boxes; a box checked then adds only its own bits, not those of
+// the value that the boxes no longer show.
+TEST_F(EnumCtrl, CheckBoxesAfterAnEmptyValueWriteOnlyTheBitsThatAreShown) {
+  sdk->Set(L"V", 5);
+  Show(CONTROL_CHECKBOX);
+  EXPECT_THAT(Marked(), ElementsAre(0, 2));
+  sdk->Set(L"V", com::Variant());
+  EXPECT_THAT(Marked(), IsEmpty());
+  Choose(1);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("I4 2")}));
+
+  // One that comes during the selection leaves what the boxes show to be written.
+  sdk->Set(L"V", 5);
+  Choose(1);
+  sdk->Set(L"V", com::Variant());
+  PressKey(VK_RETURN);
+  EXPECT_EQ(ItemCalls(), Calls{Process("I4 7")});
+}
+
 // A box that stays checked keeps its bits when another box that shares them is cleared.
 TEST_F(EnumCtrl, ACheckBoxKeepsTheBitsThatItSharesWithAClearedOne) {
   Describe(
@@ -473,6 +493,14 @@ TEST_F(EnumCtrl, ACheckBoxKeepsTheBitsThatItSharesWithAClearedOne) {
   PressKey(VK_RETURN);
   EXPECT_THAT(Marked(), ElementsAre(1));
   EXPECT_EQ(ItemCalls(), (Calls{kBegin, Process("I4 1")}));
+
+  // Only as long as the device has them: a box that the user left alone keeps no bits that the device has
+  // cleared during the selection, least of all those of the box that the user cleared.
+  sdk->Set(L"V", 3);
+  Choose(1);
+  sdk->Set(L"V", 0);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(ItemCalls(), Calls{Process("I4 0")});
 }
 
 TEST_F(EnumCtrl, AReadOnlyFieldShowsItsValueAndTakesNoInput) {

@@ -16,8 +16,8 @@ bool CheckBoxPresentation::Show(std::optional<long> value) {
 
 // A box that the user has not changed changes nothing, so that Enter alone writes the device's own value,
 // also one that came during the selection. A checked box sets all the bits of its item, and one that stays
-// checked does so after those that were cleared, since items may share bits: it keeps its bits when one that
-// shares them is cleared.
+// checked does so after those that were cleared, since items may share bits: it keeps those of its bits that
+// the device still has when one that shares them is cleared.
 std::optional<long> CheckBoxPresentation::Chosen() const {
   long cleared = 0, set = 0, kept = 0;
   for (int index = 0; index < Count(); ++index) {
@@ -30,11 +30,12 @@ std::optional<long> CheckBoxPresentation::Chosen() const {
       kept |= bits;
     }
   }
-  return (m_device.value_or(0) & ~cleared) | set | (kept & cleared);
+  const long unchanged = Unchanged();
+  return (unchanged & ~cleared) | set | (kept & cleared & unchanged);
 }
 
 bool CheckBoxPresentation::IsOffered(long value, const std::vector<dispbase::EnumItem>& items) const {
-  long changed = value ^ m_device.value_or(0);
+  long changed = value ^ Unchanged();
   for (const dispbase::EnumItem& item : items) changed &= ~BitsOf(item).value_or(0);
   return changed == 0;
 }

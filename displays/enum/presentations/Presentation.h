@@ -49,9 +49,9 @@ class Presentation {
   const std::vector<dispbase::EnumItem>& Items() const { return m_items; }
   // Marks what the value stands for, and nothing without one. False when no item stands for it.
   virtual bool Show(std::optional<long> value) = 0;
-  // The latest value that the device has reported and the type holds, also one that a selection does not
-  // show.
-  virtual void SetDeviceValue(long /*value*/) {}
+  // The latest value that the device has reported, also one that a selection does not show; nothing for an
+  // empty one or one that the type does not hold.
+  virtual void SetDeviceValue(std::optional<long> /*value*/) {}
   // The value that the marks stand for.
   virtual std::optional<long> Chosen() const = 0;
   // Whether the value could be chosen from these items.
