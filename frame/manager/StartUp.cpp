@@ -4,6 +4,7 @@
 #include "frame/tree/TreeLoader.h"
 #include "interfaces/ProgIds.h"
 #include "platform/com/Bstr.h"
+#include "support/rules/DeviceFiles.h"
 
 namespace frame {
 namespace {
@@ -34,8 +35,13 @@ HRESULT StartUp::Run(const std::wstring& directory, HWND progress) {
 
 void StartUp::LoadModel(const std::wstring& directory, HWND progress) {
   auto& [session, panes, presentation, presenter, help] = m_pieces;
-  const std::wstring folder = NormalizeDirectory(directory);
-  if (IsNoDirectory(folder)) throw com::Error(E_FAIL);  // else the root of the current drive would be read
+  const std::wstring normalized = NormalizeDirectory(directory);
+  if (IsNoDirectory(normalized))
+    throw com::Error(E_FAIL);  // else the root of the current drive would be read
+  // The model judges its files when it is asked, and some answers are opened much later, after a file dialog
+  // may have moved the current directory: a relative directory is taken where it is now, once.
+  const std::wstring folder = files::FullPath(normalized);
+  if (folder.empty()) throw com::Error(E_FAIL);
   const auto model = com::Create<IGuiXmlModel>(progid::kModel);
   if (model->Initialize(com::Bstr(folder), com::Bstr(m_settings.descriptionFile),
                         com::Bstr(m_settings.localizedFile), com::Bstr(session.language), session.functionId,

@@ -417,6 +417,28 @@ TEST_P(RootedHelpFiles, AreNotOpened) {
   EXPECT_FALSE(exists(files.Path() / "elsewhere.txt"));
 }
 
+// A directory that the SDK names relative to the current one is the same directory when the current one has
+// moved on, as a file dialog may move it, by the time the user asks for help.
+TEST_F(HelpCommands, ARelativeDirectoryStaysWhereItWasWhenTheCurrentOneMoves) {
+  auto writing = [&](const char* name) {
+    return "@echo opened>\"" + (files.Path() / name).string() + "\"\r\n";
+  };
+  files.Write("here/dev/help.bat", writing("inside.txt"));
+  files.Write("there/dev/help.bat", writing("elsewhere.txt"));
+  Describe(test::MainModule(""), "<LANG ID='en'><UIHELPFILE FREF='help.bat'/></LANG>");
+  MoveDevice(files.Path() / "here" / "dev");
+  sdk->directory = L"dev";
+  {
+    const test::CurrentDirectory here(files.Path() / "here");
+    Start();
+  }
+  const test::CurrentDirectory there(files.Path() / "there");
+  frame.Command(command::kUiHelp);
+  EXPECT_TRUE(test::PumpUntil([&] { return exists(files.Path() / "inside.txt"); }, 30000));
+  Sleep(1000);  // time for the other to have written too
+  EXPECT_FALSE(exists(files.Path() / "elsewhere.txt"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, RootedHelpFiles,
                          testing::Values(R"(\..\@\help.bat)", R"(C:\..\..\@\help.bat)"));
 
