@@ -36,8 +36,8 @@ HRESULT StartUp::Run(const std::wstring& directory, HWND progress) {
 void StartUp::LoadModel(const std::wstring& directory, HWND progress) {
   auto& [session, panes, presentation, presenter, help] = m_pieces;
   const std::wstring normalized = NormalizeDirectory(directory);
-  if (IsNoDirectory(normalized))
-    throw com::Error(E_FAIL);  // else the root of the current drive would be read
+  // Else the root of the current drive would be read.
+  if (IsNoDirectory(normalized)) throw com::Error(E_FAIL);
   // The model judges its files when it is asked, and some answers are opened much later, after a file dialog
   // may have moved the current directory: a relative directory is taken where it is now, once.
   const std::wstring folder = files::FullPath(normalized);
