@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -23,6 +24,8 @@ const wchar_t kBare[] = L"bare";
 // A class that one of our modules registered, rather than the system.
 bool IsOurs(HWND window) {
   const auto module = reinterpret_cast<HMODULE>(GetClassLongPtrW(window, GCLP_HMODULE));
+  // The common controls' classes answer the program's module, which lies beside ours.
+  if (module == GetModuleHandleW(nullptr)) return false;
   wchar_t path[MAX_PATH] = {};
   GetModuleFileNameW(module, path, MAX_PATH);
   return std::filesystem::path(path).parent_path() ==
@@ -54,13 +57,28 @@ const wchar_t* CallbackProgId(IUnknown* sink) {
 }  // namespace
 
 DisplayCensus DisplayCensus::Take(HWND host, const sim::Sdk& sdk) {
+  std::vector<HWND> windows = test::Descendants(host);
+  windows.insert(windows.begin(), host);
+  return Of(host, sdk, windows);
+}
+
+DisplayCensus DisplayCensus::TakeShown(HWND host, const sim::Sdk& sdk, HWND leaveOut) {
+  std::vector<HWND> windows;
+  for (const HWND window : test::Descendants(host)) {
+    if (IsWindowVisible(window) && window != leaveOut && !IsChild(leaveOut, window))
+      windows.push_back(window);
+  }
+  DisplayCensus census = Of(host, sdk, windows);
+  census.m_shownOnly = true;
+  return census;
+}
+
+DisplayCensus DisplayCensus::Of(HWND host, const sim::Sdk& sdk, const std::vector<HWND>& windows) {
   DisplayCensus census;
   // The display dialog makes its converter anew for each build.
   census.m_objects.push_back(progid::kTypeConverter);
   POINT origin{};
   ClientToScreen(host, &origin);
-  std::vector<HWND> windows = test::Descendants(host);
-  windows.insert(windows.begin(), host);
   for (const HWND window : windows) {
     const std::wstring className = ui::ClassName(window);
     if (className == L"AtlAxWin") census.m_objects.push_back(ui::Text(window));
@@ -102,7 +120,7 @@ std::wstring DisplayCensus::Summary() const {
   return summary;
 }
 
-double DisplayCensus::MakeBare(HWND frame) const {
+double DisplayCensus::MakeBare(HWND frame, const std::function<void(HWND page)>& alsoInside) const {
   static const ui::WindowClass kBareClass(L"BareWindow", COLOR_WINDOW);
   std::vector<CLSID> classes;
   for (const std::wstring& progId : m_objects)
@@ -113,6 +131,7 @@ double DisplayCensus::MakeBare(HWND frame) const {
 
   ui::Window page;
   std::vector<com::Ptr<IUnknown>> objects;
+  std::vector<HWND> extra;  // the children that `alsoInside` made
   const double time = Milliseconds([&] {
     // Each class is found once, as a cache of its factory would find it, and then makes its objects.
     std::map<std::wstring, com::Ptr<IClassFactory>> factories;
@@ -140,13 +159,25 @@ double DisplayCensus::MakeBare(HWND frame) const {
       // Each text is measured once, for the layout.
       if (!shape.text.empty()) ui::TextExtent(screen, shape.text);
     }
+    if (alsoInside) {
+      std::vector<HWND> before;
+      for (HWND child = GetWindow(page.Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        before.push_back(child);
+      alsoInside(page.Handle());
+      for (HWND child = GetWindow(page.Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (std::ranges::find(before, child) == before.end()) extra.push_back(child);
+    }
     ui::Show(page.Handle(), true);
     test::Pump();
   });
 
   std::vector<Shape> made;
   for (const HWND window : test::Descendants(page.Handle())) {
-    made.push_back({.className = IsOurs(window) ? L"" : ui::ClassName(window)});
+    if (std::ranges::any_of(extra, [&](HWND child) { return child == window || IsChild(child, window); }))
+      continue;
+    if (m_shownOnly && !IsWindowVisible(window)) continue;
+    const std::wstring className = ui::ClassName(window);
+    made.push_back({.className = className == kBareClass.Name() ? L"" : className});
   }
   if (CountByClass(made) != CountByClass(m_windows)) throw std::runtime_error("the floor made other windows");
   page.Destroy();

@@ -2,6 +2,7 @@
 // windows of the same classes in one parent, and the COM objects of the same classes.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,13 +15,17 @@ class DisplayCensus {
  public:
   // Of `host` and every window inside it, and of the objects that the SDK's observers are.
   static DisplayCensus Take(HWND host, const sim::Sdk& sdk);
+  // Of what a user sees of `host`: the visible windows inside it but `leaveOut` and its own, and the
+  // objects of the hosting windows among them and of the SDK's observers.
+  static DisplayCensus TakeShown(HWND host, const sim::Sdk& sdk, HWND leaveOut);
 
   // The windows by class, and the objects by ProgID; a class of ours is "bare".
   std::wstring Summary() const;
 
   // Creates the objects by class and the windows in one child of `frame`, shows it, and returns the
-  // milliseconds that this took. Throws when it did not make what the display held.
-  double MakeBare(HWND frame) const;
+  // milliseconds that this took. Throws when it did not make what the display held. `alsoInside` adds
+  // more windows to that child, as part of the time, before it is shown.
+  double MakeBare(HWND frame, const std::function<void(HWND page)>& alsoInside = {}) const;
 
  private:
   struct Shape {
@@ -32,10 +37,12 @@ class DisplayCensus {
     bool hasFont = false;
   };
 
+  static DisplayCensus Of(HWND host, const sim::Sdk& sdk, const std::vector<HWND>& windows);
   static std::map<std::wstring, int> CountByClass(const std::vector<Shape>& shapes);
 
   std::vector<Shape> m_windows;
   std::vector<std::wstring> m_objects;  // ProgIDs, one for each object
+  bool m_shownOnly = false;             // the hidden windows were left out
 };
 
 }  // namespace bench

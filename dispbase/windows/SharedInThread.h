@@ -21,4 +21,16 @@ std::shared_ptr<T> SharedInThread() {
   return object;
 }
 
+// The same, but kept from the first request until the module is unloaded, whose static objects free it: for
+// what holds no window and costs much to make again, such as pictures loaded from the resources.
+template <class T>
+std::shared_ptr<T> KeptInThread() {
+  static std::mutex mutex;
+  static std::map<DWORD, std::shared_ptr<T>> objects;
+  const std::lock_guard lock(mutex);
+  std::shared_ptr<T>& object = objects[GetCurrentThreadId()];
+  if (!object) object = std::make_shared<T>();
+  return object;
+}
+
 }  // namespace dispbase

@@ -97,7 +97,8 @@ ui::Result CStatusIconWindow::OnMessage(const ui::Message& message) {
 void CStatusIconWindow::Paint() {
   const ui::PaintDc dc(Handle());
   FillBackground(Handle(), dc);
-  if (!m_images) m_images = SharedInThread<Images>();
+  // Loading the pictures costs more than many paints, and a frame opens and closes displays all the time.
+  if (!m_images) m_images = KeptInThread<Images>();
   const int index = static_cast<int>(m_state);
   if (m_images->loaded && index >= 0 && index < std::ssize(kBitmaps)) m_images->Draw(dc, index);
 }

@@ -73,9 +73,11 @@ void Panes::LayOut() {
   ui::Move(menuBar.Handle(), rects.menuBar);
   ui::Move(toolbar.Handle(), rects.toolbar);
   ui::Move(header.Handle(), rects.header);
+  // The bar is placed first, so that the splitter's own resizing puts its panes where they end up: placed
+  // after it, they would be laid out once at the old position and once again.
+  if (!m_treeSplitter.TouchedByUser()) m_treeSplitter.SetPosition(client.right / kTreeShare);
   ui::Move(m_treeSplitter.Handle(), rects.body);
   FitNavbar();
-  if (!m_treeSplitter.TouchedByUser()) m_treeSplitter.SetPosition(client.right / kTreeShare);
 }
 
 void Panes::FitNavbar() {
