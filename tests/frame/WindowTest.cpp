@@ -21,6 +21,18 @@ constexpr int kCloseButton = 1223;
 
 int WidthOf(HWND window) { return ui::Width(ui::ScreenRect(window)); }
 
+// A batch file that, run by the shell, writes `name` into `folder`.
+std::string Marker(const std::filesystem::path& folder, const char* name) {
+  return "@echo opened>\"" + (folder / name).string() + "\"\r\n";
+}
+
+// The device's help file has run, and no other has, given time to.
+void ExpectOnlyTheDevicesHelpRan(const std::filesystem::path& folder) {
+  EXPECT_TRUE(test::PumpUntil([&] { return exists(folder / "inside.txt"); }, 30000));
+  Sleep(1000);  // time for one started first to have written too
+  EXPECT_FALSE(exists(folder / "elsewhere.txt"));
+}
+
 TEST_F(Panes, TheSplashShowsTheDevicesPictureUntilTheStart) {
   UseExample();
   frame.Initialize();
@@ -396,11 +408,8 @@ class RootedHelpFiles : public HelpCommands, public testing::WithParamInterface<
 TEST_P(RootedHelpFiles, AreNotOpened) {
   const std::filesystem::path device = files.Path() / "t" / "dev";
   const std::string own = device.string().substr(3);
-  auto writing = [&](const char* name) {
-    return "@echo opened>\"" + (files.Path() / name).string() + "\"\r\n";
-  };
-  files.Write("t/dev/help.bat", writing("inside.txt"));
-  files.Write("t/" + own + "/help.bat", writing("elsewhere.txt"));
+  files.Write("t/dev/help.bat", Marker(files.Path(), "inside.txt"));
+  files.Write("t/" + own + "/help.bat", Marker(files.Path(), "elsewhere.txt"));
   std::string reference = GetParam();
   reference.replace(reference.find('@'), 1, own);
   if (reference.starts_with("C:")) reference.replace(0, 2, device.string().substr(0, 2));
@@ -412,19 +421,14 @@ TEST_P(RootedHelpFiles, AreNotOpened) {
 
   frame.Command(command::kDeviceHelp);
   frame.Command(command::kUiHelp);
-  EXPECT_TRUE(test::PumpUntil([&] { return exists(files.Path() / "inside.txt"); }, 30000));
-  Sleep(1000);  // time for one started first to have written too
-  EXPECT_FALSE(exists(files.Path() / "elsewhere.txt"));
+  ExpectOnlyTheDevicesHelpRan(files.Path());
 }
 
 // A directory that the SDK names relative to the current one is the same directory when the current one has
 // moved on, as a file dialog may move it, by the time the user asks for help.
 TEST_F(HelpCommands, ARelativeDirectoryStaysWhereItWasWhenTheCurrentOneMoves) {
-  auto writing = [&](const char* name) {
-    return "@echo opened>\"" + (files.Path() / name).string() + "\"\r\n";
-  };
-  files.Write("here/dev/help.bat", writing("inside.txt"));
-  files.Write("there/dev/help.bat", writing("elsewhere.txt"));
+  files.Write("here/dev/help.bat", Marker(files.Path(), "inside.txt"));
+  files.Write("there/dev/help.bat", Marker(files.Path(), "elsewhere.txt"));
   Describe(test::MainModule(""), "<LANG ID='en'><UIHELPFILE FREF='help.bat'/></LANG>");
   MoveDevice(files.Path() / "here" / "dev");
   sdk->directory = L"dev";
@@ -434,9 +438,7 @@ TEST_F(HelpCommands, ARelativeDirectoryStaysWhereItWasWhenTheCurrentOneMoves) {
   }
   const test::CurrentDirectory there(files.Path() / "there");
   frame.Command(command::kUiHelp);
-  EXPECT_TRUE(test::PumpUntil([&] { return exists(files.Path() / "inside.txt"); }, 30000));
-  Sleep(1000);  // time for the other to have written too
-  EXPECT_FALSE(exists(files.Path() / "elsewhere.txt"));
+  ExpectOnlyTheDevicesHelpRan(files.Path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, RootedHelpFiles,
@@ -445,11 +447,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, RootedHelpFiles,
 // Told to open a batch file, the shell runs it.
 TEST_F(Commands, HelpOpensOnlyAFileOfTheDevice) {
   const test::TempDirectory elsewhere;
-  auto writing = [&](const char* name) {
-    return "@echo opened>\"" + (files.Path() / name).string() + "\"\r\n";
-  };
-  elsewhere.Write("help.bat", writing("elsewhere.txt"));
-  files.Write("help.bat", writing("inside.txt"));
+  elsewhere.Write("help.bat", Marker(files.Path(), "elsewhere.txt"));
+  files.Write("help.bat", Marker(files.Path(), "inside.txt"));
   const std::string outside = "..\\" + elsewhere.Path().filename().string() + "\\help.bat";
   Describe(test::MainModule(""),
            "<LANG ID='en'><HELPFILE FREF='" + outside + "'/><UIHELPFILE FREF='help.bat'/></LANG>");
@@ -458,9 +457,7 @@ TEST_F(Commands, HelpOpensOnlyAFileOfTheDevice) {
 
   frame.Command(command::kDeviceHelp);
   frame.Command(command::kUiHelp);
-  EXPECT_TRUE(test::PumpUntil([&] { return exists(files.Path() / "inside.txt"); }, 30000));
-  Sleep(1000);  // time for one started first to have written too
-  EXPECT_FALSE(exists(files.Path() / "elsewhere.txt"));
+  ExpectOnlyTheDevicesHelpRan(files.Path());
 }
 
 }  // namespace
